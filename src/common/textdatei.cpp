@@ -1,0 +1,203 @@
+#include "common/textdatei.h"
+
+#include "platform/runtime_error.h"
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <system_error>
+
+namespace ruvo {
+
+namespace {
+
+using platform::RuntimeError;
+
+// Code points of 0x80 to 0x9F; the free codes keep their own number.
+constexpr std::array<char32_t, 32> Zeichen80bis9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void utf8Anhaengen(std::string &text, char32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+int windows1252Code(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (std::size_t i = 0; i < Zeichen80bis9F.size(); ++i) {
+        if (Zeichen80bis9F[i] == c)
+            return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+// The next code point of UTF-8 text, or -1 for a broken sequence (then one byte is consumed).
+long naechstesZeichen(std::string_view text, std::size_t &i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b0 = byte(i);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int laenge;
+    char32_t c;
+    char32_t kleinster;
+    if ((b0 & 0xE0) == 0xC0) {
+        laenge = 2, c = b0 & 0x1F, kleinster = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        laenge = 3, c = b0 & 0x0F, kleinster = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        laenge = 4, c = b0 & 0x07, kleinster = 0x10000;
+    } else {
+        ++i;
+        return -1;
+    }
+    if (i + laenge > text.size()) {
+        ++i;
+        return -1;
+    }
+    for (int k = 1; k < laenge; ++k) {
+        const unsigned char b = byte(i + k);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return -1;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < kleinster || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return -1;
+    }
+    i += laenge;
+    return static_cast<long>(c);
+}
+
+} // namespace
+
+std::string AusWindows1252(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto code = static_cast<unsigned char>(b);
+        if (code < 0x80)
+            text += b;
+        else if (code < 0xA0)
+            utf8Anhaengen(text, Zeichen80bis9F[code - 0x80]);
+        else
+            utf8Anhaengen(text, code);
+    }
+    return text;
+}
+
+std::string NachWindows1252(std::string_view utf8)
+{
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const long c = naechstesZeichen(utf8, i);
+        const int code = c < 0 ? -1 : windows1252Code(static_cast<char32_t>(c));
+        bytes += code < 0 ? '?' : static_cast<char>(code);
+    }
+    return bytes;
+}
+
+TextLeser::TextLeser(const std::filesystem::path &pfad)
+{
+    std::error_code fehler;
+    if (pfad.empty() || std::filesystem::is_directory(pfad, fehler))
+        throw RuntimeError(RuntimeError::FileNotFound);
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei)
+        throw RuntimeError(RuntimeError::FileNotFound);
+    inhalt_.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    if (datei.bad())
+        throw RuntimeError(RuntimeError::FileNotFound);
+}
+
+std::string TextLeser::ZeileLesen()
+{
+    if (Ende())
+        throw RuntimeError(RuntimeError::InputPastEnd);
+    const std::size_t anfang = position_;
+    std::size_t ende = inhalt_.find_first_of("\r\n", anfang);
+    if (ende == std::string::npos)
+        ende = inhalt_.size();
+    position_ = ende;
+    if (position_ < inhalt_.size()) {
+        if (inhalt_[position_] == '\r' && position_ + 1 < inhalt_.size() &&
+            inhalt_[position_ + 1] == '\n')
+            position_ += 2;
+        else
+            ++position_;
+    }
+    return AusWindows1252(std::string_view(inhalt_).substr(anfang, ende - anfang));
+}
+
+TextSchreiber::TextSchreiber(const std::filesystem::path &pfad)
+{
+    if (pfad.empty())
+        throw RuntimeError(RuntimeError::BadFileName);
+    datei_.open(pfad, std::ios::binary | std::ios::trunc);
+    if (!datei_)
+        throw RuntimeError(RuntimeError::PathNotFound);
+}
+
+TextSchreiber::~TextSchreiber()
+{
+    if (datei_.is_open())
+        datei_.close();
+}
+
+void TextSchreiber::ZeileSchreiben(std::string_view utf8)
+{
+    if (!datei_.is_open())
+        throw RuntimeError(RuntimeError::BadFileName);
+    const std::string bytes = NachWindows1252(utf8);
+    datei_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    datei_.write("\r\n", 2);
+}
+
+void TextSchreiber::Schliessen()
+{
+    if (!datei_.is_open())
+        return;
+    datei_.close();
+    if (datei_.fail())
+        throw RuntimeError(RuntimeError::PathNotFound,
+                           "Die Datei konnte nicht geschrieben werden.");
+}
+
+std::vector<std::string> DateiLesen(const std::filesystem::path &pfad)
+{
+    TextLeser leser(pfad);
+    std::vector<std::string> zeilen;
+    while (!leser.Ende())
+        zeilen.push_back(leser.ZeileLesen());
+    return zeilen;
+}
+
+void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen)
+{
+    TextSchreiber schreiber(pfad);
+    for (const auto &zeile : zeilen)
+        schreiber.ZeileSchreiben(zeile);
+    schreiber.Schliessen();
+}
+
+} // namespace ruvo

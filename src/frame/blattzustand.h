@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ruvo {
+
+// Which sheet is active, which form the shared procedures work on and which window is in
+// charge. Form references are form names: a form used after it was unloaded is loaded afresh,
+// as the window system does with any form it is asked for.
+struct Blattzustand
+{
+    int16_t AktivesBlatt = 0;
+    std::string AktuellesFormular;
+    int16_t LetztesFeld = 0;
+    int16_t LetztesFeldGemerkt = 0;
+    int16_t LetztesFeldDruck = 0;
+    std::array<int16_t, 2> ErgebnisFelder{0, 0}; // first, last
+    int16_t AuHerkunftFeld = 0;
+    int16_t InterpoliertFeld = 0;
+    int16_t RegenQuelleFeld = 0;
+    std::string RueckkehrFormular;
+    int16_t AktFeld = 1000; // 1000: no field
+    int16_t Fensterebene = 0;
+    int16_t RegenKontext = 0;
+    int16_t AusProjekt = 0;
+    std::array<int16_t, 2> HauptfensterPos{0, 0}; // top, left in twips
+    int16_t FrageAntwort = 0;
+};
+
+} // namespace ruvo

@@ -1,0 +1,9 @@
+#include "frame/programm.h"
+
+namespace ruvo {
+
+void FormulareAnmelden(Programm &)
+{
+}
+
+} // namespace ruvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "design/bemessungswerte.h"
+#include "frame/blattzustand.h"
+#include "frame/projektdaten.h"
+#include "frame/vorgaben.h"
+#include "platform/desktop.h"
+#include "rain/regenwerte.h"
+
+#include <string>
+
+namespace ruvo {
+
+// All shared values of the running program, grouped by the subsystem that owns them. Start-up
+// and every test make a fresh one, so no state outlives a run.
+struct Programm
+{
+    explicit Programm(platform::Desktop &desktop)
+        : desktop(desktop)
+    {}
+    Programm(const Programm &) = delete;
+    Programm &operator=(const Programm &) = delete;
+
+    platform::Desktop &desktop;
+    Vorgaben vorgaben;
+    Blattzustand blatt;
+    ProjektDaten projekt;
+    Regenwerte regen;
+    Bemessungswerte bemessung;
+
+    // The form the shared procedures read and fill; loaded afresh when it was unloaded.
+    platform::Form &aktuell() { return desktop.form(blatt.AktuellesFormular); }
+    platform::Form &formular(const std::string &name) { return desktop.form(name); }
+    int MsgBox(const std::string &prompt, int style, const std::string &title)
+    {
+        return desktop.msgBox(prompt, style, title);
+    }
+};
+
+// Makes every form of the program known to the window system.
+void FormulareAnmelden(Programm &p);
+
+} // namespace ruvo

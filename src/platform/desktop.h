@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// What shows the model to a user: the Qt windows, or the headless driver.
+class View
+{
+public:
+    virtual ~View() = default;
+    // Bring what the user sees up to the model.
+    virtual void refresh() = 0;
+    // Show the form modal; return when it has been closed (hidden or unloaded).
+    virtual void runModal(Form &form) = 0;
+    // The program ends.
+    virtual void quit() = 0;
+};
+
+// The window system: the forms by name, the main window's children in z-order, the active child,
+// the modal stack, the one focus owner, and the delivery of events to the forms' handlers.
+class Desktop
+{
+public:
+    using Factory = std::function<std::unique_ptr<Form>(Desktop &)>;
+
+    explicit Desktop(Services services);
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    Services &services() { return services_; }
+    void setView(View *view) { view_ = view; }
+    View *view() const { return view_; }
+
+    // Forms are made from their designs when first used and destroyed on unload, so the next use
+    // starts from the design again.
+    void registerForm(const std::string &name, Factory factory);
+    Form &form(std::string_view name);
+    Form *loadedForm(std::string_view name) const;
+    bool isLoaded(std::string_view name) const { return loadedForm(name) != nullptr; }
+    std::vector<Form *> loadedForms() const;
+    void unload(Form &form);
+
+    // Windows.
+    Form *mainForm() const;
+    void show(Form &form);
+    void showModal(Form &form);
+    void hide(Form &form);
+    void bringToFront(Form &form);
+    std::vector<Form *> childrenInZOrder() const; // front first, visible children only
+    Form *activeChild() const { return activeChild_; }
+    Form *topModal() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+    int modalDepth() const { return static_cast<int>(modalStack_.size()); }
+    // The menu bar the main window shows: the active child's, else the main window's own.
+    Form *menuOwner() const;
+
+    // Focus. SetFocus from a handler is carried out after the running handler returns.
+    Control *focus() const { return focus_; }
+    void requestFocus(Control &control);
+    // The key string "{TAB}": the focus moves on once the running handler has returned.
+    void sendTab();
+
+    // Input of the user, from the Qt view or the headless driver.
+    void userActivate(Form &form);
+    void userFocus(Control &control);
+    void userTab(bool backwards = false);
+    void userKey(Control &control, char32_t key);
+    void userDelete(Control &control); // the Delete key: no KeyPress, only the change
+    void userClick(Control &control);
+    void userDblClick(Control &control);
+    void userChoose(Control &combo, int listIndex);
+    void userMenu(MenuItem &item);
+    void userCloseMain();
+    bool acceptsInput(const Form &form) const;
+
+    // Services used by the program, with the screen brought up to date first.
+    int msgBox(const std::string &prompt, int style, const std::string &title);
+    std::string showOpenDialog(const FileDialogRequest &request);
+    std::string showSaveDialog(const FileDialogRequest &request);
+    void showPrintDialog();
+    void setMousePointer(int pointer) { mousePointer_ = pointer; }
+    int mousePointer() const { return mousePointer_; }
+
+    // End: the program stops at once, without further events.
+    void end();
+    bool ended() const { return ended_; }
+
+    // Runs an event handler. Focus moves that it requests are delivered after it, in order; a
+    // run-time error that escapes it is reported, not fatal.
+    void dispatch(const std::function<void()> &handler);
+    bool inHandler() const { return depth_ > 0; }
+
+    // Called by forms.
+    void fireChange(Control &control);
+    void fireClick(Control &control);
+    void reportError(const std::string &where, int number, const std::string &message);
+    std::function<void(const std::string &)> onUnhandledError; // for tests; default shows a box
+
+private:
+    void moveFocus(Control *target);
+    Control *nextInTabOrder(Control *from, bool backwards) const;
+    void activate(Form *form);
+    void drain();
+    void collectGarbage();
+    void refresh();
+
+    Services services_;
+    View *view_ = nullptr;
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    std::vector<Form *> zOrder_; // visible children, front first
+    Form *activeChild_ = nullptr;
+    std::vector<Form *> modalStack_;
+    std::vector<Control *> focusBeforeModal_;
+    Control *focus_ = nullptr;
+    std::deque<std::function<void()>> deferred_;
+    int depth_ = 0;
+    bool activating_ = false;
+    bool ended_ = false;
+    int mousePointer_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#include "common/textdatei.h"
+
+#include "platform/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::RuntimeError;
+
+class Textdatei : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        ordner_ = fs::temp_directory_path() / (std::string("ruvo_textdatei_") + info->name());
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    fs::path pfad(const char *name) const { return ordner_ / name; }
+
+    std::string bytesLesen(const fs::path &p) const
+    {
+        std::ifstream datei(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    }
+    void bytesSchreiben(const fs::path &p, const std::string &bytes) const
+    {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+
+    fs::path ordner_;
+};
+
+int fehlerNummer(const auto &aufruf)
+{
+    try {
+        aufruf();
+    } catch (const RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(Textdatei, Windows1252HinUndZurueck)
+{
+    const std::vector<std::string> zeilen = {"Flächenermittlung ²³ äöüß", "", "€ „x“ – Ÿ"};
+    DateiSchreiben(pfad("a.txt"), zeilen);
+    EXPECT_EQ(bytesLesen(pfad("a.txt")), "Fl\xE4"
+                                         "chenermittlung \xB2\xB3 \xE4\xF6\xFC\xDF\r\n"
+                                         "\r\n"
+                                         "\x80 \x84x\x93 \x96 \x9F\r\n");
+    EXPECT_EQ(DateiLesen(pfad("a.txt")), zeilen);
+}
+
+TEST_F(Textdatei, AlleBytesUeberlebenDieUmwandlung)
+{
+    std::string alle;
+    for (int b = 1; b < 256; ++b)
+        alle += static_cast<char>(b);
+    EXPECT_EQ(NachWindows1252(AusWindows1252(alle)), alle);
+}
+
+TEST_F(Textdatei, ZeichenOhneCodeWerdenFragezeichen)
+{
+    EXPECT_EQ(NachWindows1252("α≤😀x"), "???x");
+    EXPECT_EQ(NachWindows1252("a\xC3"), "a?");    // cut-off UTF-8
+    EXPECT_EQ(NachWindows1252("\xC0\xAF"), "??"); // overlong form of "/"
+}
+
+TEST_F(Textdatei, ZeilenendenCrLfLfUndCr)
+{
+    bytesSchreiben(pfad("z.txt"), "eins\r\nzwei\ndrei\rvier\r\rsechs");
+    EXPECT_EQ(DateiLesen(pfad("z.txt")),
+              (std::vector<std::string>{"eins", "zwei", "drei", "vier", "", "sechs"}));
+}
+
+TEST_F(Textdatei, LesenHinterDemEnde)
+{
+    bytesSchreiben(pfad("e.txt"), "nur\r\n");
+    TextLeser leser(pfad("e.txt"));
+    EXPECT_FALSE(leser.Ende());
+    EXPECT_EQ(leser.ZeileLesen(), "nur");
+    EXPECT_TRUE(leser.Ende());
+    EXPECT_EQ(fehlerNummer([&] { leser.ZeileLesen(); }), RuntimeError::InputPastEnd);
+
+    bytesSchreiben(pfad("leer.txt"), "");
+    EXPECT_TRUE(TextLeser(pfad("leer.txt")).Ende());
+}
+
+TEST_F(Textdatei, FehlerBeimOeffnen)
+{
+    EXPECT_EQ(fehlerNummer([&] { TextLeser leser(pfad("fehlt.txt")); }),
+              RuntimeError::FileNotFound);
+    EXPECT_EQ(fehlerNummer([&] { TextLeser leser(ordner_); }), RuntimeError::FileNotFound);
+    EXPECT_EQ(fehlerNummer([&] { TextSchreiber s(ordner_ / "kein" / "x.txt"); }),
+              RuntimeError::PathNotFound);
+    EXPECT_EQ(fehlerNummer([&] { TextSchreiber s(""); }), RuntimeError::BadFileName);
+}
+
+TEST_F(Textdatei, SchreibenKuerztDieAlteDatei)
+{
+    bytesSchreiben(pfad("k.txt"), "eine lange alte Zeile\r\nnoch eine\r\n");
+    {
+        TextSchreiber schreiber(pfad("k.txt"));
+        schreiber.ZeileSchreiben("neu");
+    } // the destructor closes
+    EXPECT_EQ(bytesLesen(pfad("k.txt")), "neu\r\n");
+
+    TextSchreiber schreiber(pfad("k.txt"));
+    schreiber.Schliessen();
+    EXPECT_EQ(fehlerNummer([&] { schreiber.ZeileSchreiben("x"); }), RuntimeError::BadFileName);
+}
+
+} // namespace
+} // namespace ruvo
