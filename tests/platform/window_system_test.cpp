@@ -1,0 +1,351 @@
+#include "support/driver.h"
+
+#include "platform/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A form that logs its events, so a test can see their order.
+class Logger : public Form
+{
+public:
+    Logger(Desktop &d, FormDesign design, std::vector<std::string> &log)
+        : Form(d, std::move(design))
+        , log_(log)
+    {}
+
+    std::function<void(Control &, int &)> keyPress;
+    std::function<void(Control &)> lostFocus, change, click;
+    std::function<void()> deactivate;
+    std::function<bool()> queryUnload;
+
+    void onKeyPress(Control &c, int &key) override
+    {
+        if (keyPress)
+            keyPress(c, key);
+    }
+    void onChange(Control &c) override
+    {
+        log_.push_back(name() + ".Change " + c.displayName() + " " + c.Text());
+        if (change)
+            change(c);
+    }
+    void onGotFocus(Control &c) override { log_.push_back(name() + ".GotFocus " + c.displayName()); }
+    void onLostFocus(Control &c) override
+    {
+        log_.push_back(name() + ".LostFocus " + c.displayName());
+        if (lostFocus)
+            lostFocus(c);
+    }
+    void onClick(Control &c) override
+    {
+        log_.push_back(name() + ".Click " + c.displayName());
+        if (click)
+            click(c);
+    }
+    void onDblClick(Control &c) override { log_.push_back(name() + ".DblClick " + c.displayName()); }
+    void onDeactivate() override
+    {
+        log_.push_back(name() + ".Deactivate");
+        if (deactivate)
+            deactivate();
+    }
+    void onLoad() override { log_.push_back(name() + ".Load"); }
+    void onUnload() override { log_.push_back(name() + ".Unload"); }
+    bool onQueryUnload() override { return queryUnload ? queryUnload() : false; }
+    void onMenu(MenuItem &m) override { log_.push_back(name() + ".Menu " + m.displayName()); }
+
+private:
+    std::vector<std::string> &log_;
+};
+
+FormDesign childDesign(const std::string &name)
+{
+    FormDesign f;
+    f.name = name;
+    f.width = 6000;
+    f.height = 4000;
+    f.controls = {
+        TextBox("Fld", 0, 100, 100, 1000, 285).maxLen(4),
+        TextBox("Fld", 1, 100, 500, 1000, 285),
+        TextBox("Fld", 5, 100, 900, 1000, 285), // sparse array: 2 to 4 do not exist
+        Frame("Frame1", 0, 2000, 100, 3000, 1500, "Gruppe"),
+        OptionButton("Knopf", 0, 100, 300, 800, 255, "ja").in("Frame1", 0),
+        OptionButton("Knopf", 1, 1000, 300, 800, 255, "nein").in("Frame1", 0),
+        Label("Txt", 0, 100, 1400, 1000, 255, "Etikett"),
+    };
+    f.menus = {Menu("TastenD", "Datei", {Menu("TastenD1", 0, "Neu")})};
+    return f;
+}
+
+class WindowSystem : public ::testing::Test
+{
+protected:
+    WindowSystem()
+    {
+        FormDesign main;
+        main.name = "Haupt";
+        main.mdiMain = true;
+        main.mdiChild = false;
+        d.desktop().registerForm("Haupt", [this, main](Desktop &desk) {
+            return std::make_unique<Logger>(desk, main, log);
+        });
+        for (std::string name : {"Eins", "Zwei"})
+            d.desktop().registerForm(name, [this, name](Desktop &desk) {
+                return std::make_unique<Logger>(desk, childDesign(name), log);
+            });
+        FormDesign picker = childDesign("Wahl");
+        picker.mdiChild = false;
+        d.desktop().registerForm("Wahl", [this, picker](Desktop &desk) {
+            return std::make_unique<Logger>(desk, picker, log);
+        });
+        d.form("Haupt").Show();
+    }
+
+    Logger &form(const std::string &name) { return static_cast<Logger &>(d.form(name)); }
+
+    support::Driver d;
+    std::vector<std::string> log;
+};
+
+TEST_F(WindowSystem, ChangeFiresOnEveryProgrammaticWriteAlsoOfTheSameText)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    log.clear();
+    f.Fld(1).setText("abc");
+    f.Fld(1).setText("abc");
+    EXPECT_EQ(log, (std::vector<std::string>{"Eins.Change Fld(1) abc", "Eins.Change Fld(1) abc"}));
+}
+
+TEST_F(WindowSystem, ChangeHandlerMayWriteItsOwnControlAgain)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    f.change = [](Control &c) {
+        if (c.Text() == "x")
+            c.setText("y");
+    };
+    f.Fld(1).setText("x");
+    EXPECT_EQ(f.Fld(1).Text(), "y");
+}
+
+TEST_F(WindowSystem, KeyPressMayReplaceOrDropAKey)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    f.keyPress = [](Control &, int &key) {
+        if (key == '.')
+            key = ',';
+        else if (key == 'a')
+            key = 0;
+    };
+    d.type(f.Fld(1), "1.5a2");
+    EXPECT_EQ(f.Fld(1).Text(), "1,52");
+    d.backspace(f.Fld(1));
+    EXPECT_EQ(f.Fld(1).Text(), "1,5");
+}
+
+TEST_F(WindowSystem, MaxLengthLimitsTypingButNotTheProgram)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    d.type(f.Fld(0), "123456");
+    EXPECT_EQ(f.Fld(0).Text(), "1234");
+    f.Fld(0).setText("123456789");
+    EXPECT_EQ(f.Fld(0).Text(), "123456789");
+}
+
+TEST_F(WindowSystem, SetFocusInsideLostFocusIsDeliveredAfterTheHandler)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    d.focus(f.Fld(0));
+    f.lostFocus = [&](Control &c) {
+        if (c.index() == 0) {
+            c.SetFocus();
+            log.push_back("after SetFocus");
+        }
+    };
+    log.clear();
+    d.tab();
+    EXPECT_EQ(log, (std::vector<std::string>{"Eins.LostFocus Fld(0)", "after SetFocus",
+                                             "Eins.GotFocus Fld(1)", "Eins.LostFocus Fld(1)",
+                                             "Eins.GotFocus Fld(0)"}));
+    EXPECT_EQ(d.desktop().focus(), &f.Fld(0));
+}
+
+TEST_F(WindowSystem, DisabledControlsTakeNoFocusAndNoClick)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    f.Fld(1).setEnabled(false);
+    log.clear();
+    d.click(f.Fld(1));
+    d.type(f.Fld(1), "x");
+    EXPECT_TRUE(log.empty() || log.back().find("Fld(1)") == std::string::npos);
+    EXPECT_EQ(f.Fld(1).Text(), "");
+    EXPECT_THROW(f.Fld(1).SetFocus(), RuntimeError);
+}
+
+TEST_F(WindowSystem, ClickComesBeforeDblClick)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    d.focus(f.Fld(1));
+    log.clear();
+    d.dblClick(f.Fld(1));
+    EXPECT_EQ(log, (std::vector<std::string>{"Eins.Click Fld(1)", "Eins.DblClick Fld(1)"}));
+}
+
+TEST_F(WindowSystem, OptionButtonSetByTheProgramRaisesClickAndClearsItsGroup)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    f.Knopf(0).setValue(true);
+    log.clear();
+    f.Knopf(1).setValue(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"Eins.Click Knopf(1)"}));
+    EXPECT_FALSE(f.Knopf(0).Value());
+}
+
+TEST_F(WindowSystem, ControlArraysAreSparseAndNamesCaseInsensitive)
+{
+    Logger &f = form("Eins");
+    EXPECT_EQ(f.control("fld", 5).index(), 5);
+    EXPECT_EQ(&f.control("FRAME1", 0), f.Knopf(0).container());
+    try {
+        f.Fld(3);
+        FAIL() << "missing index gave no error";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.number(), RuntimeError::ControlArrayElementMissing);
+    }
+    EXPECT_THROW(f.control("Zusatz"), RuntimeError);
+}
+
+TEST_F(WindowSystem, ChildThatLosesActivationGetsDeactivateAndMayComeBack)
+{
+    Logger &eins = form("Eins");
+    eins.Show();
+    Logger &zwei = form("Zwei");
+    bool keepInFront = true;
+    eins.deactivate = [&] {
+        if (keepInFront)
+            eins.ZOrder();
+    };
+    zwei.deactivate = [&] { zwei.ZOrder(); }; // both want the front: no loop
+    log.clear();
+    zwei.Show();
+    EXPECT_EQ(log.front(), "Eins.Deactivate");
+    EXPECT_EQ(d.desktop().activeChild(), &eins);
+    keepInFront = false;
+    d.activate("Zwei");
+    EXPECT_EQ(d.desktop().activeChild(), &zwei);
+}
+
+TEST_F(WindowSystem, ModalShowReturnsOnlyAfterTheFormClosed)
+{
+    Logger &eins = form("Eins");
+    eins.Show();
+    bool shownWhileOpen = false;
+    d.onModal("Wahl", [&](Form &wahl) {
+        shownWhileOpen = wahl.Visible();
+        d.type(wahl.Fld(1), "7");
+        wahl.Unload();
+    });
+    d.desktop().form("Wahl").Show();
+    log.push_back("after Show");
+    EXPECT_TRUE(shownWhileOpen);
+    EXPECT_FALSE(d.desktop().isLoaded("Wahl"));
+    EXPECT_EQ(log.back(), "after Show");
+    EXPECT_NE(std::find(log.begin(), log.end(), "Wahl.Unload"), log.end());
+}
+
+TEST_F(WindowSystem, UnloadedFormStartsFromItsDesignAgain)
+{
+    Logger &eins = form("Eins");
+    eins.Show();
+    eins.Fld(1).setText("alt");
+    eins.Unload();
+    EXPECT_EQ(form("Eins").Fld(1).Text(), "");
+}
+
+TEST_F(WindowSystem, QueryUnloadCanCancelClosingTheMainWindow)
+{
+    Logger &main = form("Haupt");
+    main.queryUnload = [] { return true; };
+    d.closeMainWindow();
+    EXPECT_FALSE(d.desktop().ended());
+    main.queryUnload = [] { return false; };
+    d.closeMainWindow();
+    EXPECT_TRUE(d.desktop().ended());
+}
+
+TEST_F(WindowSystem, MessageBoxAndModalDialogDoNotMoveTheFocus)
+{
+    Logger &eins = form("Eins");
+    eins.Show();
+    d.focus(eins.Fld(1));
+    log.clear();
+    d.desktop().msgBox("Hinweis", 48, "Warnung");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(d.desktop().focus(), &eins.Fld(1));
+    d.onModal("Wahl", [](Form &wahl) { wahl.Hide(); });
+    d.desktop().form("Wahl").Show();
+    EXPECT_EQ(d.desktop().focus(), &eins.Fld(1));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string &s) { return s.find("Eins.LostFocus") == 0; }),
+              0);
+}
+
+TEST_F(WindowSystem, UnscriptedQuestionFailsTheTest)
+{
+    EXPECT_THROW(d.desktop().msgBox("Weiter?", 36, "Frage"), support::UnscriptedError);
+    d.answerNo();
+    EXPECT_EQ(d.desktop().msgBox("Weiter?", 36, "Frage"), 7);
+}
+
+TEST_F(WindowSystem, FileDialogCancelRaisesTheRuntimeError)
+{
+    Logger &eins = form("Eins");
+    d.cancelFile();
+    Control &dialog = eins.Fld(0); // any control stands in for the dialog control here
+    try {
+        dialog.ShowOpen();
+        FAIL() << "cancel gave no error";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.number(), RuntimeError::DialogCancelled);
+    }
+}
+
+TEST_F(WindowSystem, MenuOfTheActiveChildRunsItsHandler)
+{
+    Logger &eins = form("Eins");
+    eins.Show();
+    log.clear();
+    d.menu("Eins", "TastenD1", 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"Eins.Menu TastenD", "Eins.Menu TastenD1(0)"}));
+}
+
+TEST_F(WindowSystem, RichLabelKeepsItsTextWhileCharactersAreFormatted)
+{
+    FormDesign f = childDesign("Drei");
+    f.controls.push_back(RichLabel("RTB1", 0, 0, 500, 255, "Au :"));
+    Form form(d.desktop(), f);
+    Control &rtb = form.control("RTB1");
+    rtb.setSelStart(1);
+    rtb.setSelLength(1);
+    rtb.setSelCharOffset(-60);
+    EXPECT_EQ(rtb.Text(), "Au :");
+    EXPECT_EQ(rtb.charFormats()[0].offset, 0);
+    EXPECT_EQ(rtb.charFormats()[1].offset, -60);
+    EXPECT_EQ(rtb.charFormats()[2].offset, 0);
+}
+
+} // namespace
