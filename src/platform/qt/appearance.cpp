@@ -1,0 +1,120 @@
+#include "platform/qt/appearance.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStringList>
+
+namespace platform::qt {
+
+QColor toQColor(uint32_t color)
+{
+    if (color & 0x80000000u) {
+        QPalette palette = QApplication::palette();
+        switch (color & 0xFF) {
+        case 5: // window background
+            return palette.color(QPalette::Base);
+        case 8:  // window text
+        case 18: // button text
+            return palette.color(QPalette::Text);
+        case 15: // button face
+            return palette.color(QPalette::Button);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+QFont designFont(const std::string &name, float points, bool bold)
+{
+    QFont font;
+    QString family = QString::fromStdString(name);
+    QStringList families{family};
+    QFont::StyleHint hint = QFont::SansSerif;
+    QString lower = family.toLower();
+    if (lower == "ms sans serif" || lower == "microsoft sans serif" || lower == "symbol") {
+        families = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"};
+    } else if (lower.startsWith("arial")) {
+        families << "Arial"
+                 << "Liberation Sans"
+                 << "DejaVu Sans";
+    } else if (lower.startsWith("times")) {
+        families << "Times New Roman"
+                 << "Liberation Serif"
+                 << "DejaVu Serif";
+        hint = QFont::Serif;
+    } else if (lower.startsWith("courier")) {
+        families << "Courier New"
+                 << "Liberation Mono"
+                 << "DejaVu Sans Mono";
+        hint = QFont::TypeWriter;
+    } else {
+        families << "Liberation Sans"
+                 << "DejaVu Sans";
+    }
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points > 0 ? points : 8.25);
+    // Every attribute set, so that a control in a bold frame does not inherit the frame's weight.
+    if (lower == "arial black")
+        font.setWeight(QFont::Black);
+    else
+        font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+Qt::Alignment horizontalAlignment(int alignment)
+{
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight;
+    case 2:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+QChar symbolCharacter(QChar c)
+{
+    // The Greek letters of the symbol font, in the order of the Latin letters they sit on.
+    static const char16_t upper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+    static const char16_t lower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+    char16_t u = c.unicode();
+    if (u >= 'A' && u <= 'Z')
+        return QChar(upper[u - 'A']);
+    if (u >= 'a' && u <= 'z')
+        return QChar(lower[u - 'a']);
+    switch (u) {
+    case 0x00B3:              // ³
+        return QChar(0x2265); // ≥
+    case 0x00A3:              // £
+        return QChar(0x2264); // ≤
+    case 0x00B4:              // ´
+        return QChar(0x00D7); // ×
+    case 0x00A5:              // ¥
+        return QChar(0x221E); // ∞
+    case 0x00BB:              // »
+        return QChar(0x2248); // ≈
+    case 0x00B9:              // ¹
+        return QChar(0x2260); // ≠
+    case 0x00D6:              // Ö
+        return QChar(0x221A); // √
+    default:
+        return c;
+    }
+}
+
+QString displayText(const std::string &text)
+{
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+} // namespace platform::qt

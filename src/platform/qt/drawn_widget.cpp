@@ -1,0 +1,162 @@
+#include "platform/qt/drawn_widget.h"
+
+#include "platform/qt/appearance.h"
+#include "platform/qt/rich_text_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+DrawnWidget::DrawnWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void DrawnWidget::setDrawing(const Drawing &drawing)
+{
+    if (drawing == drawing_)
+        return;
+    drawing_ = drawing;
+    update();
+}
+
+void DrawnWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    switch (drawing_.kind) {
+    case ControlKind::Line:
+        paintLine(painter);
+        break;
+    case ControlKind::Shape:
+        paintShape(painter);
+        break;
+    case ControlKind::Picture:
+        paintPicture(painter);
+        break;
+    case ControlKind::Frame:
+        paintFrame(painter);
+        break;
+    case ControlKind::RichLabel:
+        paintBackground(painter);
+        if (drawing_.borderStyle != 0) {
+            painter.setPen(palette().color(QPalette::Dark));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        paintRichText(painter, rect().adjusted(1, 1, -1, -1), drawing_);
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawnWidget::paintBackground(QPainter &painter)
+{
+    if (!drawing_.transparent)
+        painter.fillRect(rect(), toQColor(drawing_.backColor));
+}
+
+void DrawnWidget::paintLine(QPainter &painter)
+{
+    painter.setPen(QPen(toQColor(drawing_.foreColor), 1));
+    int right = width() - 1;
+    int bottom = height() - 1;
+    if (drawing_.falling)
+        painter.drawLine(0, 0, right, bottom);
+    else
+        painter.drawLine(0, bottom, right, 0);
+}
+
+void DrawnWidget::paintShape(QPainter &painter)
+{
+    QRect box = rect().adjusted(0, 0, -1, -1);
+    // Styles 1, 3 and 5 are the square forms of 0, 2 and 4, centred in the box.
+    if (drawing_.style % 2 == 1) {
+        int side = std::min(box.width(), box.height());
+        box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    painter.setPen(QPen(toQColor(drawing_.foreColor), 1));
+    if (drawing_.transparent)
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(toQColor(drawing_.backColor));
+    if (drawing_.style == 2 || drawing_.style == 3) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(box);
+    } else if (drawing_.style == 4 || drawing_.style == 5) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        int radius = std::min(box.width(), box.height()) / 6;
+        painter.drawRoundedRect(box, radius, radius);
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+void DrawnWidget::paintPicture(QPainter &painter)
+{
+    paintBackground(painter);
+    const double scale = drawing_.pixelsPerTwip;
+    for (const DrawOp &op : drawing_.picture) {
+        QColor color = toQColor(op.color);
+        QRectF box(op.x * scale, op.y * scale, op.w * scale, op.h * scale);
+        switch (op.kind) {
+        case DrawOp::Kind::Rect:
+        case DrawOp::Kind::Ellipse:
+            painter.setPen(op.filled ? QPen(Qt::NoPen) : QPen(color, 1));
+            painter.setBrush(op.filled ? QBrush(color) : QBrush(Qt::NoBrush));
+            painter.setRenderHint(QPainter::Antialiasing, op.kind == DrawOp::Kind::Ellipse);
+            if (op.kind == DrawOp::Kind::Rect)
+                painter.drawRect(box);
+            else
+                painter.drawEllipse(box);
+            break;
+        case DrawOp::Kind::Line:
+            painter.setPen(QPen(color, 1));
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            break;
+        case DrawOp::Kind::Text: {
+            QFont font = designFont(drawing_.fontName, op.fontSize, op.bold);
+            painter.setFont(font);
+            painter.setPen(color);
+            QFontMetricsF metrics(font, painter.device());
+            painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()),
+                             QString::fromStdString(op.text));
+            break;
+        }
+        }
+    }
+    if (drawing_.borderStyle != 0) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void DrawnWidget::paintFrame(QPainter &painter)
+{
+    paintBackground(painter);
+    QFont font = designFont(drawing_.fontName, drawing_.fontSize, drawing_.fontBold);
+    QFontMetrics metrics(font, this);
+    QString caption = displayText(drawing_.text);
+    int top = metrics.height() / 2;
+    QRect box = rect().adjusted(0, top, -2, -2);
+    // An etched line, as the frames of the old dialogs had.
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.translated(1, 1));
+    if (caption.isEmpty())
+        return;
+    QRect text(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    QColor back =
+        drawing_.transparent ? palette().color(QPalette::Window) : toQColor(drawing_.backColor);
+    painter.fillRect(text, back);
+    painter.setFont(font);
+    painter.setPen(drawing_.enabled ? toQColor(drawing_.foreColor)
+                                    : palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(text, Qt::AlignCenter, caption);
+}
+
+} // namespace platform::qt

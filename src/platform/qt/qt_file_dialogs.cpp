@@ -1,0 +1,54 @@
+#include "platform/qt/qt_file_dialogs.h"
+
+#include "platform/runtime_error.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace platform::qt {
+
+QStringList qtNameFilters(const std::string &filter)
+{
+    QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (auto &p : patterns)
+            p = p.trimmed();
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::string QtFileDialogs::showOpen(const FileDialogRequest &request)
+{
+    return run(request, false);
+}
+
+std::string QtFileDialogs::showSave(const FileDialogRequest &request)
+{
+    return run(request, true);
+}
+
+std::string QtFileDialogs::run(const FileDialogRequest &request, bool save)
+{
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QFileDialog dialog(parent, QString::fromStdString(request.title),
+                       QString::fromStdString(request.initDir));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.fileName.empty())
+        dialog.selectFile(QString::fromStdString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        throw RuntimeError(RuntimeError::DialogCancelled, "Abbrechen gewählt");
+    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+}
+
+} // namespace platform::qt

@@ -1,0 +1,103 @@
+#include "platform/qt/qt_message_box.h"
+
+#include "platform/qt/appearance.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace platform::qt {
+
+MessageBoxLayout messageBoxLayout(int style)
+{
+    MessageBoxLayout layout;
+    switch (style & 0x70) {
+    case 16:
+        layout.icon = QMessageBox::Critical;
+        break;
+    case 32:
+        layout.icon = QMessageBox::Question;
+        break;
+    case 48:
+        layout.icon = QMessageBox::Warning;
+        break;
+    default:
+        layout.icon = QMessageBox::Information;
+        break;
+    }
+    QMessageBox::StandardButton first = QMessageBox::Ok, second = QMessageBox::NoButton;
+    switch (style & 0x0F) {
+    case 1:
+        first = QMessageBox::Ok;
+        second = QMessageBox::Cancel;
+        layout.escapeButton = QMessageBox::Cancel;
+        break;
+    case 3:
+        layout.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        first = QMessageBox::Yes;
+        second = QMessageBox::No;
+        layout.escapeButton = QMessageBox::Cancel;
+        break;
+    case 4:
+        first = QMessageBox::Yes;
+        second = QMessageBox::No;
+        break;
+    default:
+        layout.escapeButton = QMessageBox::Ok;
+        break;
+    }
+    if ((style & 0x0F) != 3)
+        layout.buttons = second == QMessageBox::NoButton ? QMessageBox::StandardButtons(first)
+                                                         : (first | second);
+    // 256: the second button is the default.
+    layout.defaultButton =
+        (style & 0x300) == 0x100 && second != QMessageBox::NoButton ? second : first;
+    return layout;
+}
+
+int messageBoxAnswer(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return 6;
+    case QMessageBox::No:
+        return 7;
+    case QMessageBox::Cancel:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+int QtMessageBox::show(const std::string &prompt, int style, const std::string &title)
+{
+    MessageBoxLayout layout = messageBoxLayout(style);
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(layout.icon,
+                    title.empty() ? QStringLiteral("Ruvo") : QString::fromStdString(title),
+                    displayText(prompt), layout.buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(layout.defaultButton);
+    if (layout.escapeButton != QMessageBox::NoButton)
+        box.setEscapeButton(layout.escapeButton);
+    const std::pair<QMessageBox::StandardButton, const char *> texts[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Abbrechen"},
+        {QMessageBox::Yes, "&Ja"},
+        {QMessageBox::No, "&Nein"},
+    };
+    for (const auto &[button, text] : texts)
+        if (QAbstractButton *b = box.button(button))
+            b->setText(QString::fromUtf8(text));
+    box.exec();
+    auto *clicked = box.clickedButton();
+    QMessageBox::StandardButton pressed =
+        clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+    if (pressed == QMessageBox::NoButton)
+        pressed = layout.escapeButton != QMessageBox::NoButton ? layout.escapeButton
+                                                               : layout.defaultButton;
+    return messageBoxAnswer(pressed);
+}
+
+} // namespace platform::qt

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace platform::qt {
+
+class QtShell : public ShellService
+{
+public:
+    void openUrl(const std::string &url) override;
+};
+
+} // namespace platform::qt

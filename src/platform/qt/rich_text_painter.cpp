@@ -1,0 +1,139 @@
+#include "platform/qt/rich_text_painter.h"
+
+#include "platform/form.h"
+#include "platform/qt/appearance.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <vector>
+
+namespace platform::qt {
+
+namespace {
+
+struct Glyph
+{
+    QString text;
+    int font = 0;    // index into the fonts
+    double lift = 0; // pixels; negative draws lower
+    double advance = 0;
+    bool blank = false;
+};
+
+struct Fonts
+{
+    std::vector<QFont> fonts;
+    std::vector<std::string> names;
+
+    int indexOf(const std::string &name, const QFont &base, const Drawing &d)
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name)
+                return static_cast<int>(i);
+        names.push_back(name);
+        fonts.push_back(name.empty() ? base : designFont(name, d.fontSize, d.fontBold));
+        return static_cast<int>(fonts.size() - 1);
+    }
+};
+
+using Line = std::vector<Glyph>;
+
+double widthOf(const Line &line)
+{
+    double w = 0;
+    for (const auto &g : line)
+        w += g.advance;
+    return w;
+}
+
+// Breaks at the last blank that lets the line fit; a word longer than the box stays whole.
+std::vector<Line> wrap(const std::vector<std::vector<Glyph>> &paragraphs, double width)
+{
+    std::vector<Line> lines;
+    for (const auto &paragraph : paragraphs) {
+        Line line;
+        double used = 0;
+        for (const auto &g : paragraph) {
+            if (!line.empty() && !g.blank && used + g.advance > width) {
+                auto blank = line.end();
+                for (auto it = line.begin(); it != line.end(); ++it)
+                    if (it->blank)
+                        blank = it;
+                if (blank != line.end()) {
+                    Line rest(blank + 1, line.end());
+                    line.erase(blank, line.end());
+                    lines.push_back(std::move(line));
+                    line = std::move(rest);
+                    used = widthOf(line);
+                }
+            }
+            line.push_back(g);
+            used += g.advance;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
+{
+    QFont base = designFont(d.fontName, d.fontSize, d.fontBold);
+    Fonts fonts;
+    fonts.indexOf("", base, d);
+    std::vector<QFontMetricsF> metrics;
+
+    std::vector<std::vector<Glyph>> paragraphs(1);
+    const QString text = QString::fromStdString(d.text);
+    const QList<uint> codes = text.toUcs4();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        char32_t code = codes[i];
+        CharFormat format =
+            i < static_cast<qsizetype>(d.formats.size()) ? d.formats[i] : CharFormat{};
+        if (code == U'\r')
+            continue;
+        if (code == U'\n') {
+            paragraphs.emplace_back();
+            continue;
+        }
+        Glyph g;
+        g.text = QString::fromUcs4(&code, 1);
+        std::string fontName = format.fontName;
+        if (sameName(fontName, "Symbol")) {
+            g.text = QString(symbolCharacter(g.text.at(0)));
+            fontName.clear();
+        }
+        g.font = fonts.indexOf(fontName, base, d);
+        g.lift = format.offset * d.pixelsPerTwip;
+        g.blank = code == U' ';
+        paragraphs.back().push_back(std::move(g));
+    }
+    for (const auto &font : fonts.fonts)
+        metrics.emplace_back(font, painter.device());
+    for (auto &paragraph : paragraphs)
+        for (auto &g : paragraph)
+            g.advance = metrics[g.font].horizontalAdvance(g.text);
+
+    const QFontMetricsF &baseMetrics = metrics[0];
+    const double lineHeight = baseMetrics.lineSpacing();
+    double baseline = area.top() + baseMetrics.ascent();
+    painter.setPen(toQColor(d.foreColor));
+    for (const auto &line : wrap(paragraphs, area.width())) {
+        double x = area.left();
+        double w = widthOf(line);
+        if (d.alignment == 1)
+            x = area.right() + 1 - w;
+        else if (d.alignment == 2)
+            x = area.left() + (area.width() - w) / 2;
+        for (const auto &g : line) {
+            painter.setFont(fonts.fonts[g.font]);
+            painter.drawText(QPointF(x, baseline - g.lift), g.text);
+            x += g.advance;
+        }
+        baseline += lineHeight;
+    }
+}
+
+} // namespace platform::qt

@@ -1,0 +1,163 @@
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_print_service.h"
+#include "platform/runtime_error.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace platform;
+using platform::qt::QtMessageBox;
+
+// Acts on the message box as soon as it is up, from inside its own event loop.
+void whenMessageBoxShows(std::function<void(QMessageBox &)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(*box);
+        }
+    });
+    timer->start();
+}
+
+TEST(QtMessageBoxTest, AnswersComeBackAsTheProgramsNumbers)
+{
+    struct Case
+    {
+        int style;
+        const char *title;
+        QMessageBox::StandardButton press;
+        int answer;
+        QMessageBox::Icon icon;
+        const char *shownTitle;
+    };
+    const Case cases[] = {
+        {36, "Frage", QMessageBox::Yes, 6, QMessageBox::Question, "Frage"},
+        {36, "Frage", QMessageBox::No, 7, QMessageBox::Question, "Frage"},
+        {16, "Fehler", QMessageBox::Ok, 1, QMessageBox::Critical, "Fehler"},
+        {48, "", QMessageBox::Ok, 1, QMessageBox::Warning, "Ruvo"},
+        {0, "", QMessageBox::Ok, 1, QMessageBox::Information, "Ruvo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style));
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title, text;
+        bool hadNo = false;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            icon = box.icon();
+            title = box.windowTitle();
+            text = box.text();
+            hadNo = box.button(QMessageBox::No) != nullptr;
+            box.button(c.press)->click();
+        });
+        QtMessageBox messages;
+        int answer =
+            messages.show("Erfasste Daten gehen verloren.\r\nWeitermachen ?", c.style, c.title);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(title, c.shownTitle);
+        EXPECT_EQ(text, "Erfasste Daten gehen verloren.\nWeitermachen ?");
+        EXPECT_EQ(hadNo, (c.style & 0x0F) == 4);
+    }
+}
+
+TEST(QtMessageBoxTest, SecondButtonIsTheDefaultWhenAsked)
+{
+    EXPECT_EQ(qt::messageBoxLayout(36).defaultButton, QMessageBox::Yes);
+    EXPECT_EQ(qt::messageBoxLayout(36 + 256).defaultButton, QMessageBox::No);
+}
+
+TEST(QtFileDialogsTest, FiltersBecomeQtNameFilters)
+{
+    struct Case
+    {
+        std::string filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Projektdateien|*.prj", {"Projektdateien (*.prj)"}},
+        {"Regendateien|*.str|Alle Dateien|*.*", {"Regendateien (*.str)", "Alle Dateien (*.*)"}},
+        {"Texte|*.txt;*.asc", {"Texte (*.txt *.asc)"}},
+        {"", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(qt::qtNameFilters(c.filter), c.expected) << c.filter;
+}
+
+class QtPrintServiceTest : public ::testing::Test
+{
+protected:
+    QString pdf() const { return dir.filePath("seite.pdf"); }
+    QTemporaryDir dir;
+    qt::QtPrintService service;
+};
+
+TEST_F(QtPrintServiceTest, APrintoutBecomesAPdfPage)
+{
+    service.printToPdf(pdf().toStdString());
+    service.showPrintDialog(); // no dialog: the PDF file is the printer
+    PrinterDevice &printer = service.printer();
+    EXPECT_EQ(printer.deviceName(), "PDF");
+
+    printer.endDoc(); // nothing pending: nothing is written
+    EXPECT_FALSE(QFile::exists(pdf()));
+
+    printer.setFontName("Arial");
+    printer.setFontSize(12);
+    printer.setFontBold(true);
+    printer.setCurrentX(1440);
+    printer.setCurrentY(2880);
+    printer.print("Bemessung");
+    EXPECT_EQ(printer.currentX(), 0);
+    // The next line starts one line height lower: about 1.15 times the font size.
+    EXPECT_NEAR(printer.currentY(), 2880 + 12 * 20 * 1.15, 12 * 20 * 0.2);
+    printer.endDoc();
+
+    QFile file(pdf());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+    EXPECT_GT(QFileInfo(pdf()).size(), 1000);
+
+    // Where the text stands: one inch right and two inches down from the printable area's corner.
+    QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is missing: the place of the text is not checked";
+    QProcess run;
+    run.start(tool, {"-bbox", pdf(), "-"});
+    ASSERT_TRUE(run.waitForFinished());
+    QString html = QString::fromUtf8(run.readAllStandardOutput());
+    QRegularExpressionMatch m =
+        QRegularExpression(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Bemessung<)re").match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    const double margin = 6.35 / 25.4 * 72; // points
+    EXPECT_NEAR(m.captured(1).toDouble(), margin + 72, 2.0);
+    EXPECT_NEAR(m.captured(2).toDouble(), margin + 144, 3.0);
+}
+
+TEST_F(QtPrintServiceTest, DefaultPrinterIsRemembered)
+{
+    service.printToPdf(pdf().toStdString());
+    service.setDefaultPrinter("PDF");
+    EXPECT_EQ(service.defaultPrinterName(), "PDF");
+    EXPECT_THROW(service.setDefaultPrinter("Kein solcher Drucker"), RuntimeError);
+    EXPECT_EQ(service.defaultPrinterName(), "PDF");
+}
+
+} // namespace
