@@ -27,6 +27,7 @@ struct Blattzustand
     int16_t AusProjekt = 0;
     std::array<int16_t, 2> HauptfensterPos{0, 0}; // top, left in twips
     int16_t FrageAntwort = 0;
+    std::string BeschriftungsFormular; // the window whose rich-text labels are being formatted
 };
 
 } // namespace ruvo

@@ -88,7 +88,13 @@ public:
     std::string showOpenDialog(const FileDialogRequest &request);
     std::string showSaveDialog(const FileDialogRequest &request);
     void showPrintDialog();
-    void setMousePointer(int pointer) { mousePointer_ = pointer; }
+    void setMousePointer(int pointer)
+    {
+        mousePointer_ = pointer;
+        refresh();
+    }
+    // Brings the screen up to the model now, inside a running handler.
+    void refreshView() { refresh(); }
     int mousePointer() const { return mousePointer_; }
 
     // End: the program stops at once, without further events.

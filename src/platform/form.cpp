@@ -159,6 +159,12 @@ MenuItem &Form::menu(std::string_view name, int index)
     throw RuntimeError(RuntimeError::ControlMissing, "Menü " + std::string(name) + " fehlt auf " + name_);
 }
 
+void Form::setMousePointer(int value)
+{
+    mousePointer_ = value;
+    desktop_.refreshView();
+}
+
 void Form::Show()
 {
     desktop_.show(*this);

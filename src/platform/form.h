@@ -74,7 +74,8 @@ public:
     uint32_t BackColor() const { return backColor_; }
     bool Visible() const { return visible_; }
     int MousePointer() const { return mousePointer_; }
-    void setMousePointer(int value) { mousePointer_ = value; } // 0 default, 11 hourglass
+    // 0 default, 11 hourglass; shown at once, also while the handler that set it still runs
+    void setMousePointer(int value);
 
     // Controls by name (case-insensitive) and index; a missing one raises the run-time error.
     Control &control(std::string_view name, int index = -1);

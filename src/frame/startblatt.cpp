@@ -1,0 +1,127 @@
+#include "frame/startblatt.h"
+
+#include "common/zahlen.h"
+#include "frame/programm.h"
+#include "frame/schirm.h"
+#include "platform/runtime_error.h"
+
+#include <array>
+
+namespace ruvo {
+
+namespace {
+
+using platform::skipOnError;
+
+// The windows "Programmende" closes, in this order; the basin form is not among them.
+constexpr std::array<const char *, 15> ZuSchliessen = {
+    "Fläche",  "Mulde", "Rigole", "RigMul", "Schacht", "Versickerung", "Regenmenue", "Flächenblatt",
+    "NurEins", "SOSF1", "SOSH1",  "Hilfe1", "Hilfe3",  "Velmarkreg",   "Starkreg"};
+
+} // namespace
+
+StartblattForm::StartblattForm(platform::Desktop &desktop, Programm &p)
+    : platform::Form(desktop, StartblattDesign())
+    , p_(p)
+{
+}
+
+void StartblattForm::onMenu(platform::MenuItem &item)
+{
+    if (item.name() != "Menue")
+        return; // the help entries open their windows themselves
+    // Help windows open relative to where the main window stood at the last click on this menu bar.
+    skipOnError([&] {
+        p_.blatt.HauptfensterPos[0] = CInt(static_cast<double>(p_.formular("MDIForm1").Top()));
+    });
+    skipOnError([&] {
+        p_.blatt.HauptfensterPos[1] = CInt(static_cast<double>(p_.formular("MDIForm1").Left()));
+    });
+    switch (item.index()) {
+    case 2:
+        regendatenErfassen();
+        break;
+    case 1:
+        projektBearbeiten();
+        break;
+    case 3:
+        programmende();
+        break;
+    default:
+        break;
+    }
+}
+
+void StartblattForm::regendatenErfassen()
+{
+    Programm &p = p_;
+    // After project work the rain entry would throw the entered project away.
+    if (p.blatt.RegenKontext == 2) {
+        int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                               p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+        p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
+        if (antwort == AntwortNein)
+            return;
+    }
+    skipOnError([&] { ProjektdatenLeeren(p); });
+    p.blatt.RegenKontext = 1;
+    p.blatt.AusProjekt = 0;
+    p.blatt.LetztesFeld = -1;
+    p.blatt.InterpoliertFeld = 21;
+    p.blatt.AktuellesFormular = "Regenmenue";
+    skipOnError([&] { p.aktuell(); });
+    p.blatt.Fensterebene = 1;
+    FormularZeigen(p);
+}
+
+void StartblattForm::projektBearbeiten()
+{
+    Programm &p = p_;
+    p.blatt.RegenKontext = 2;
+    p.blatt.AktivesBlatt = BlattProjektformular;
+    p.blatt.AusProjekt = 1;
+    p.blatt.InterpoliertFeld = 14;
+    p.blatt.LetztesFeld = 21;
+
+    p.vorgaben.OeffnenTitel = "Gespeicherte Ruvo - Dateien";
+    p.vorgaben.SpeichernTitel = "Ruvo - Datei speichern";
+    p.vorgaben.DateiMuster = "*.vrs";
+    p.vorgaben.DateiFilter = "Ruvo - Dateien|*.vrs";
+    p.vorgaben.ProjektEndung = ".vrs";
+
+    p.blatt.AktuellesFormular = "Versickerung";
+    skipOnError([&] { p.aktuell(); });
+    // TODO: fill the project form from the project data (ProjektformularFuellen).
+    skipOnError([&] {
+        platform::Control &datum = p.formular("Versickerung").Fld(1);
+        if (datum.Text().empty()) {
+            platform::Date heute = p.desktop.services().clock.today();
+            datum.setText(KurzesDatum(heute.year, heute.month, heute.day));
+        }
+    });
+    p.blatt.Fensterebene = 1;
+    FormularZeigen(p);
+}
+
+void StartblattForm::programmende()
+{
+    Programm &p = p_;
+    if (p.blatt.RegenKontext == 2) {
+        int antwort = p.MsgBox("Nicht gespeicherte Daten gehen verloren. Ruvo wirklich schließen?",
+                               StilFrage, "Hinweis:");
+        p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
+        if (antwort == AntwortNein)
+            return;
+    }
+    skipOnError([&] { ProjektdatenLeeren(p); });
+    // Closing a window that is not open does nothing: it is not loaded only to be closed.
+    for (const char *name : ZuSchliessen)
+        skipOnError([&] {
+            if (platform::Form *f = p.desktop.loadedForm(name))
+                f->Unload();
+        });
+    // Everything still open goes with the program, without the main window's question.
+    p.desktop.end();
+}
+
+} // namespace ruvo
