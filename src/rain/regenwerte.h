@@ -1,10 +1,50 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 namespace ruvo {
 
 // The rain series being worked on, its u and w, the site coordinates and the grid lookup.
 struct Regenwerte
 {
+    int16_t RegenArt = 0;
+    int16_t RegenArtAktiv = -1;
+    // u and w of the 18 standard durations, in single precision.
+    std::array<float, 18> ParameterU{};
+    std::array<float, 18> ParameterW{};
+
+    // Rain law: u and w as texts, return periods T1 and T2 in years, depths and intensities of
+    // the 18 durations for T1 and T2.
+    std::array<std::string, 18> KostraUText, KostraWText;
+    std::array<float, 2> Wiederkehrzeiten{};
+    std::array<float, 18> RegenhoeheT1{}, RegenhoeheT2{};
+    std::array<std::string, 18> RegenhoeheT1Text, RegenhoeheT2Text;
+    std::array<float, 18> RegenspendeT1{}, RegenspendeT2{};
+    std::array<std::string, 18> RegenspendeT1Text, RegenspendeT2Text;
+    // Grid cell numbers of the rain series, as texts with a leading blank.
+    std::string RegenRasterHorizontal, RegenRasterVertikal;
+
+    // The site as typed: Rechtswert and Hochwert in metres; east longitude and north latitude in
+    // degrees, minutes and seconds.
+    std::array<int32_t, 2> GKKoordinaten{};
+    std::array<int16_t, 6> GeoKoordinaten{};
+
+    // Coordinate conversion: the site, first as typed, then in the grid system.
+    int32_t PunktRechtswert = 0, PunktHochwert = 0;
+    double PunktLaenge = 0, PunktBreite = 0; // decimal degrees
+    float Rho = 0, ExzentrizitaetQuadrat = 0, Polkruemmungsradius = 0;
+
+    // Grid lookup.
+    int16_t RasterfeldIndex = 0; // line of the found cell: from 0 regional, from 1 national
+    float MittelpunktRechtswert = 0, MittelpunktHochwert = 0;
+    float AbweichungRechtswert = 0, AbweichungHochwert = 0; // site minus centre
+    float KleinsterAbstand = 0;
+    int16_t ImBundesraster = 0;
+    int16_t GefundeneSpalte = 0, GefundeneZeile = 0;
+    int16_t RasterSpalte = 0, RasterZeile = 0;
+    int16_t RegenInterpolation = 0; // 1 ja, 0 nein, -1 not chosen
 };
 
 } // namespace ruvo
