@@ -24,6 +24,7 @@ struct ProjektDaten
 
     // Area sheet, rows 0 to 9 (index 10 unused)
     std::array<std::string, 11> FlaechenName, FlaechenBefestigung, FlaechenAE, FlaechenPsi;
+    float SummeAu = 0; // the area sheet's A_u sum, m²
 
     // Surface
     std::string HaeufigkeitFlaecheText, RegendauerFlaecheText;
@@ -53,5 +54,11 @@ struct ProjektDaten
     // Project file state
     std::string ProjektDatei, ProjektKurzname;
 };
+
+struct Programm;
+
+// Empties the project data for a new project or a new rain entry. Keeps the A_u origin code,
+// the shaft and basin types, the last paths and the rain series.
+void ProjektdatenLeeren(Programm &p);
 
 } // namespace ruvo

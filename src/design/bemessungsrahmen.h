@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What every facility section of the design calculation shares: writing a result, the limit of
+// the specific infiltration rate, the fatal exit and the common ends.
+namespace ruvo {
+
+struct Programm;
+struct Rechenwerte;
+
+// Two-line message boxes break their text here.
+inline const std::string Zeilenumbruch = "\r\n";
+
+// Writes one result field of the current form; a text that cannot be made leaves the field as
+// it was.
+void ErgebnisSchreiben(Programm &p, int feld, const std::function<std::string()> &text);
+
+// The error box of a limit of the method, then the result fields are emptied.
+void BemessungAbbrechen(Programm &p, const std::string &meldung);
+
+// True when q_s = Q_s / (A_u / 10000) is below 2 l/(s·ha), not a number or cannot be computed;
+// the fatal exit with the kind's second line has then been taken.
+bool VersickerungsrateZuKlein(Programm &p, const Rechenwerte &r, const std::string &zweiteZeile);
+
+// The permeability note: k_f above 1E-3 m/s or below the lower bound.
+void DurchlaessigkeitPruefen(Programm &p, double untereGrenze);
+// The warning when the governing duration is the longest of the table.
+void LaengsteRegendauerPruefen(Programm &p);
+// The ends every kind but the basin reaches after its results and checks.
+void GemeinsameEnden(Programm &p);
+
+} // namespace ruvo

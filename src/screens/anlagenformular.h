@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/design.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// What the six facility forms share: their frames, the rows of the site data, the surcharge
+// factor, the dialogs and the menu bar.
+namespace ruvo {
+
+// Places of the rows of the frame "Starkregen", as they stand on the form.
+struct StarkregenPlaetze
+{
+    int y = 0; // the first row; the rows follow 260 twips apart
+    int xRechts =
+        0; // "DWD Station :", "Hochwert :", "nördl. Breite :", "Räumlich interpoliert ?", "n :"
+    int regenQuelleFeld = 0, regenQuelleBreite = 0;
+    int xStation = 0;
+    int xRechtswert = 0, xHochwert = 0;
+    std::array<int, 6> xGeo{};
+    int xHorizontal = 0, xVertikal = 0, xInterpoliert = 0;
+    int ostWestFeld = 0, xOstWest = 0, nordSuedFeld = 0, xNordSued = 0;
+    int xN = 0, xEinheitN = 0;
+    std::string rasterText = "Rasterfeldnummer KOSTRA Atlas";
+};
+
+// Builds a facility form's table from the places the controls have on the form: a control
+// added after `rahmen` goes into that frame, at its place less the frame's. A returned
+// reference is valid until the next control is added.
+class AnlagenformularBauer
+{
+public:
+    AnlagenformularBauer(std::string name, std::string caption, int width, int height);
+
+    // Frame1(index) with its caption in bold; the controls that follow go into it.
+    void rahmen(int index, int left, int top, int width, int height, std::string caption);
+
+    platform::ControlDesign &text(std::string caption, int x, int y, int width); // next Txt
+    platform::ControlDesign &symbol(std::string name, std::string text, int x, int y, int width);
+    platform::ControlDesign &anzeige(int feld, int x, int y, int width); // display copy
+    platform::ControlDesign &eingabe(int feld, int x, int y, int width, int maxLength,
+                                     std::string tip);
+    platform::ControlDesign &ergebnis(int feld, int x, int y, int width);
+    // The surcharge-factor box with its list.
+    platform::ControlDesign &faktorFz(int x, int y);
+    // The rows of the frame "Starkregen" down to the exceedance frequency n.
+    void starkregen(const StarkregenPlaetze &s);
+
+    // Adds the two dialogs and the menu bar whose "Rechnen" is the menu `rechnenMenue`.
+    platform::FormDesign fertig(const std::string &rechnenMenue);
+
+private:
+    platform::ControlDesign &add(platform::ControlDesign c);
+
+    platform::FormDesign f_;
+    int rahmenIndex_ = -1, rahmenLeft_ = 0, rahmenTop_ = 0;
+    int naechsterText_ = 0;
+};
+
+// The menu bar of every facility form.
+std::vector<platform::MenuDesign> AnlagenMenues(const std::string &rechnenMenue);
+
+} // namespace ruvo

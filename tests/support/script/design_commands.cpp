@@ -1,0 +1,168 @@
+// Design calculation from a script: fill a facility form, set u and w, run the calculation and
+// look at its results and warnings.
+#include "script/session.h"
+
+#include "support/facility_sheet.h"
+
+#include "common/typen.h"
+#include "common/zahlen.h"
+#include "design/anlagebemessen.h"
+#include "frame/programm.h"
+
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+
+namespace script {
+
+namespace {
+
+void need(const Args &a, std::size_t n, const char *usage)
+{
+    if (a.size() < n)
+        throw std::runtime_error(std::string("zu wenige Angaben: ") + usage);
+}
+
+// Scripts may write a number with a comma or a point.
+float zahl(std::string text)
+{
+    std::replace(text.begin(), text.end(), '.', ',');
+    return ruvo::CSng(text);
+}
+
+std::size_t dauerIndex(const std::string &text)
+{
+    const int d = toInt(text);
+    const auto &dauern = ruvo::DauerMinuten;
+    auto it = std::find(dauern.begin(), dauern.end(), d);
+    if (it == dauern.end())
+        throw std::runtime_error("keine Standarddauer: " + text);
+    return static_cast<std::size_t>(it - dauern.begin());
+}
+
+void reiheSetzen(std::array<float, 18> &ziel, const Args &a, const char *usage)
+{
+    if (a.size() != 18)
+        throw std::runtime_error(std::string("18 Werte nötig: ") + usage);
+    for (std::size_t k = 0; k < 18; ++k)
+        ziel[k] = zahl(a[k]);
+}
+
+void feldZeigen(Session &s, int index)
+{
+    platform::Form &f = s.programm().aktuell();
+    if (platform::Control *c = f.findControl("Fld", index))
+        s.out() << "Fld(" << index << ") = " << quoted(c->Text()) << "\n";
+}
+
+int extraErgebnisfeld(int16_t blatt)
+{
+    switch (blatt) {
+    case ruvo::BlattMulde:
+        return 29;
+    case ruvo::BlattRigole:
+        return 32;
+    case ruvo::BlattRigMul:
+        return 31;
+    case ruvo::BlattSchacht:
+        return 33;
+    default:
+        return -1;
+    }
+}
+
+Register sheet("sheet",
+               "sheet N (makes facility sheet N active with its form, as its activation would)",
+               [](Session &s, const Args &a) {
+                   need(a, 1, "sheet N");
+                   platform::Form &f = support::activateFacilitySheet(
+                       s.programm(), static_cast<int16_t>(toInt(a[0])));
+                   s.form(f.name());
+               });
+Register setText("set-text", "set-text REF TEXT (writes the control's text as the program does)",
+                 [](Session &s, const Args &a) {
+                     need(a, 2, "set-text REF TEXT");
+                     s.control(a[0]).setText(a[1]);
+                 });
+Register setUw("set-uw", "set-uw D U W (u and w of the standard duration D in minutes)",
+               [](Session &s, const Args &a) {
+                   need(a, 3, "set-uw D U W");
+                   const std::size_t k = dauerIndex(a[0]);
+                   s.programm().regen.ParameterU[k] = zahl(a[1]);
+                   s.programm().regen.ParameterW[k] = zahl(a[2]);
+               });
+Register setU("set-u", "set-u U0 ... U17 (u of the 18 standard durations)",
+              [](Session &s, const Args &a) {
+                  reiheSetzen(s.programm().regen.ParameterU, a, "set-u");
+              });
+Register setW("set-w", "set-w W0 ... W17 (w of the 18 standard durations)",
+              [](Session &s, const Args &a) {
+                  reiheSetzen(s.programm().regen.ParameterW, a, "set-w");
+              });
+Register design("design", "design (runs the design calculation of the active sheet)",
+                [](Session &s, const Args &) {
+                    auto &p = s.programm();
+                    // As during "Rechnen": writing the results is no edit of the user.
+                    const int16_t gemerkt = p.blatt.AktFeld;
+                    p.blatt.AktFeld = 1000;
+                    ruvo::AnlageBemessen(p);
+                    p.blatt.AktFeld = gemerkt;
+                });
+Register results("results", "results (the result fields of the active sheet)",
+                 [](Session &s, const Args &) {
+                     auto &b = s.programm().blatt;
+                     for (int i = b.ErgebnisFelder[0]; i <= b.ErgebnisFelder[1]; ++i)
+                         feldZeigen(s, i);
+                     if (int extra = extraErgebnisfeld(b.AktivesBlatt); extra >= 0)
+                         feldZeigen(s, extra);
+                 });
+Register warnings("warnings", "warnings (the set slots of the warning list)",
+                  [](Session &s, const Args &) {
+                      const auto &b = s.programm().bemessung;
+                      bool keine = true;
+                      for (int i = 0; i <= 24; ++i)
+                          if (b.WarnungAktiv[i] > 0) {
+                              s.out() << "Warnung " << i << ": " << quoted(b.Warntexte[i]) << "\n";
+                              keine = false;
+                          }
+                      if (keine)
+                          s.out() << "Keine Warnungen\n";
+                  });
+
+ValueInfo floatValue(float ruvo::Bemessungswerte::*field)
+{
+    return ValueInfo{
+        [field](ruvo::Programm &p) { return ruvo::CStr(p.bemessung.*field); },
+        [field](ruvo::Programm &p, const std::string &v) { p.bemessung.*field = zahl(v); },
+    };
+}
+
+ValueInfo int16Value(int16_t ruvo::Bemessungswerte::*field)
+{
+    return ValueInfo{
+        [field](ruvo::Programm &p) { return ruvo::CStr(int32_t(p.bemessung.*field)); },
+        [field](ruvo::Programm &p, const std::string &v) {
+            p.bemessung.*field = static_cast<int16_t>(toInt(v));
+        },
+    };
+}
+
+Register haeufigkeit("Haeufigkeit", floatValue(&ruvo::Bemessungswerte::Haeufigkeit));
+Register kfWert("KfWert", floatValue(&ruvo::Bemessungswerte::KfWert));
+Register zuschlagFz("ZuschlagFz", floatValue(&ruvo::Bemessungswerte::ZuschlagFz));
+Register sickerflaeche("Sickerflaeche", floatValue(&ruvo::Bemessungswerte::Sickerflaeche));
+Register entleerungszeit("Entleerungszeit", floatValue(&ruvo::Bemessungswerte::Entleerungszeit));
+Register massgebenderIndex("MassgebenderIndex",
+                           int16Value(&ruvo::Bemessungswerte::MassgebenderIndex));
+Register maxIndex("MaxIndex", int16Value(&ruvo::Bemessungswerte::MaxIndex));
+Register letzterIndex("LetzterIndex", int16Value(&ruvo::Bemessungswerte::LetzterIndex));
+Register berechnungsfall("Berechnungsfall", int16Value(&ruvo::Bemessungswerte::Berechnungsfall));
+Register auWert("AuWert",
+                ValueInfo{
+                    [](ruvo::Programm &p) { return ruvo::CStr(p.bemessung.AuWert); },
+                    [](ruvo::Programm &p, const std::string &v) { p.bemessung.AuWert = toInt(v); },
+                });
+
+} // namespace
+
+} // namespace script
