@@ -2,6 +2,7 @@
 #include "support/driver.h"
 
 #include "common/typen.h"
+#include "frame/los.h"
 #include "frame/programm.h"
 #include "rain/regenparameter.h"
 
@@ -15,6 +16,7 @@ void Rasterabfrage(benchmark::State &state)
     ruvo::Programm p(d.desktop());
     ruvo::FormulareAnmelden(p);
     d.services().folders.commonProgramFiles = RUVO_DATA;
+    ruvo::DatenpfadeSetzen(p);
     p.blatt.AktuellesFormular = "Versickerung";
     // Freiburg: a cell far down the files, so the parameter files are read nearly to the end.
     p.regen.RegenArtAktiv = ruvo::RegenArtGeographisch;

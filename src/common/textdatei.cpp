@@ -1,5 +1,8 @@
 #include "common/textdatei.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/runtime_error.h"
 
 #include <array>
@@ -91,6 +94,8 @@ long naechstesZeichen(std::string_view text, std::size_t &i)
 
 std::string AusWindows1252(std::string_view bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        return std::string(bytes);
     std::string text;
     text.reserve(bytes.size());
     for (const char b : bytes) {
@@ -122,11 +127,15 @@ TextLeser::TextLeser(const std::filesystem::path &pfad)
     std::error_code fehler;
     if (pfad.empty() || std::filesystem::is_directory(pfad, fehler))
         throw RuntimeError(RuntimeError::FileNotFound);
-    std::ifstream datei(pfad, std::ios::binary);
+    std::ifstream datei(pfad, std::ios::binary | std::ios::ate);
     if (!datei)
         throw RuntimeError(RuntimeError::FileNotFound);
-    inhalt_.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
-    if (datei.bad())
+    const std::streamoff groesse = datei.tellg();
+    if (groesse < 0)
+        throw RuntimeError(RuntimeError::FileNotFound);
+    inhalt_.resize(static_cast<std::size_t>(groesse));
+    datei.seekg(0);
+    if (!datei.read(inhalt_.data(), groesse))
         throw RuntimeError(RuntimeError::FileNotFound);
 }
 
@@ -135,9 +144,18 @@ std::string TextLeser::ZeileLesen()
     if (Ende())
         throw RuntimeError(RuntimeError::InputPastEnd);
     const std::size_t anfang = position_;
-    std::size_t ende = inhalt_.find_first_of("\r\n", anfang);
-    if (ende == std::string::npos)
-        ende = inhalt_.size();
+    // memchr, not find_first_of, which searches its set once per character: the grid files are
+    // read several times over in one lookup. The next LF is kept, so that a file of lone CRs is not
+    // searched to its end for every line.
+    const char *daten = inhalt_.data();
+    if (naechstesLf_ == std::string::npos || naechstesLf_ < anfang) {
+        const void *lf = std::memchr(daten + anfang, '\n', inhalt_.size() - anfang);
+        naechstesLf_ = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - daten)
+                          : inhalt_.size();
+    }
+    const void *cr = std::memchr(daten + anfang, '\r', naechstesLf_ - anfang);
+    std::size_t ende =
+        cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - daten) : naechstesLf_;
     position_ = ende;
     if (position_ < inhalt_.size()) {
         if (inhalt_[position_] == '\r' && position_ + 1 < inhalt_.size() &&

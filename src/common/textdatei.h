@@ -31,6 +31,7 @@ public:
 private:
     std::string inhalt_;
     std::size_t position_ = 0;
+    std::size_t naechstesLf_ = std::string::npos;
 };
 
 // Creates or truncates the file at opening.

@@ -55,19 +55,6 @@ void StandardwerteSetzen(Programm &p)
     p.regen.RegenArtAktiv = RegenArtUnbestimmt;
 }
 
-void DatenpfadeSetzen(Programm &p)
-{
-    Vorgaben &v = p.vorgaben;
-    auto datei = [&p](const char *name) {
-        return OrdnerPfad(p, platform::SpecialFolder::CommonProgramFiles) + "/Qen/" + name;
-    };
-    v.RasterRegionalMt = datei("R2010mt.Vmk");
-    v.RasterRegionalGt = datei("R2010gt.Vmk");
-    v.RasterBundMt = datei("R2010mt.BRD");
-    v.RasterBundGt = datei("R2010gt.BRD");
-    v.ParameterDateiU = datei("para2010.uuu");
-    v.ParameterDateiW = datei("para2010.www");
-}
 
 // The two lines of the settings file. A shorter file gives empty paths for the missing lines and a
 // file that cannot be read gives none: neither may keep the program from starting.
@@ -94,6 +81,20 @@ void EinstellungenLesen(Programm &p)
 }
 
 } // namespace
+
+void DatenpfadeSetzen(Programm &p)
+{
+    Vorgaben &v = p.vorgaben;
+    auto datei = [&p](const char *name) {
+        return OrdnerPfad(p, platform::SpecialFolder::CommonProgramFiles) + "/Qen/" + name;
+    };
+    v.RasterRegionalMt = datei("R2010mt.Vmk");
+    v.RasterRegionalGt = datei("R2010gt.Vmk");
+    v.RasterBundMt = datei("R2010mt.BRD");
+    v.RasterBundGt = datei("R2010gt.BRD");
+    v.ParameterDateiU = datei("para2010.uuu");
+    v.ParameterDateiW = datei("para2010.www");
+}
 
 void Main(Programm &p)
 {

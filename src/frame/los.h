@@ -9,4 +9,7 @@ struct Programm;
 // start page. Afterwards the program runs on window events only.
 void Main(Programm &p);
 
+// The paths of the six heavy-rain grid files, in the sub-folder "Qen" of the data folder.
+void DatenpfadeSetzen(Programm &p);
+
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #include "rain/rasterfeldsuche.h"
 
 #include "common/zahlen.h"
+#include "common/textdatei.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 #include "rain/kostradateien.h"
@@ -31,7 +32,7 @@ bool ausserhalbDerZelle(std::string_view ecken, int32_t ostwert, int32_t nordwer
 
 // The one nearest-centre rule of both grids. The last line's cell is the only one where the site
 // must lie within the cell itself; every other cell takes the nearest site within 10 000 m.
-void suchen(Programm &p, std::string_view mitteName, std::string_view eckenName, bool bund,
+void suchen(Programm &p, const std::string &mittePfad, const std::string &eckenPfad, bool bund,
             int16_t &ergebnis)
 {
     auto &r = p.regen;
@@ -41,13 +42,13 @@ void suchen(Programm &p, std::string_view mitteName, std::string_view eckenName,
     r.MittelpunktRechtswert = 0;
     r.MittelpunktHochwert = 0;
     try {
-        KostraLeser mitten(KostraDatei(p, mitteName));
-        KostraLeser ecken(KostraDatei(p, eckenName));
+        TextLeser mitten(mittePfad);
+        TextLeser ecken(eckenPfad);
         r.KleinsterAbstand = 10000;
         const double rechts = r.PunktRechtswert, hoch = r.PunktHochwert;
         for (int index = bund ? 1 : 0; !mitten.Ende(); ++index) {
-            const std::string_view mitte = mitten.ZeileLesen();
-            const std::string_view ecke = ecken.ZeileLesen();
+            const std::string mitte = mitten.ZeileLesen();
+            const std::string ecke = ecken.ZeileLesen();
             const int32_t e = LongAusSpalten(mitte, 7, 8);
             const int32_t n = LongAusSpalten(mitte, 16, 8);
             const double de = e - rechts, dn = n - hoch;
@@ -84,12 +85,12 @@ std::string kilometer(float meter)
 
 void RasterfeldSuchenRegional(Programm &p)
 {
-    suchen(p, RasterRegionalMtName, RasterRegionalGtName, false, p.bemessung.PruefungOk);
+    suchen(p, p.vorgaben.RasterRegionalMt, p.vorgaben.RasterRegionalGt, false, p.bemessung.PruefungOk);
 }
 
 void RasterfeldSuchenBund(Programm &p)
 {
-    suchen(p, RasterBundMtName, RasterBundGtName, true, p.regen.ImBundesraster);
+    suchen(p, p.vorgaben.RasterBundMt, p.vorgaben.RasterBundGt, true, p.regen.ImBundesraster);
 }
 
 void MittelpunktLageText(Programm &p)

@@ -1,5 +1,6 @@
 #include "rain/rasterwerte.h"
 
+#include "common/textdatei.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 #include "rain/kostradateien.h"
@@ -45,22 +46,22 @@ void RasterwerteLesen(Programm &p)
 {
     auto &r = p.regen;
     try {
-        const std::string pfadU = KostraDatei(p, ParameterDateiUName);
-        const std::string pfadW = KostraDatei(p, ParameterDateiWName);
+        const std::string pfadU = p.vorgaben.ParameterDateiU;
+        const std::string pfadW = p.vorgaben.ParameterDateiW;
         {
-            KostraLeser dateiU(pfadU);
-            KostraLeser dateiW(pfadW);
+            TextLeser dateiU(pfadU);
+            TextLeser dateiW(pfadW);
             // Every line up to the found one is read; only the found line's values would
             // survive the loop, so only that line is taken apart.
             for (int i = 0; i < r.RasterfeldIndex; ++i) {
                 dateiU.ZeileLesen();
                 dateiW.ZeileLesen();
             }
-            const std::string_view zu = dateiU.ZeileLesen();
+            const std::string zu = dateiU.ZeileLesen();
             r.RasterSpalte = IntegerAusSpalten(zu, 1, 5);
             r.RasterZeile = IntegerAusSpalten(zu, 7, 5);
             uLesen(zu, r.ParameterU);
-            const std::string_view zw = dateiW.ZeileLesen();
+            const std::string zw = dateiW.ZeileLesen();
             r.RasterSpalte = IntegerAusSpalten(zw, 1, 4);
             r.RasterZeile = IntegerAusSpalten(zw, 6, 4);
             wLesen(zw, r.ParameterW);
@@ -121,11 +122,11 @@ void RasterwerteLesen(Programm &p)
             platz[3].gewicht = geteilt(platz[3].gewicht);
 
             {
-                KostraLeser dateiU(pfadU);
-                KostraLeser dateiW(pfadW);
+                TextLeser dateiU(pfadU);
+                TextLeser dateiW(pfadW);
                 while (!dateiU.Ende()) {
-                    const std::string_view zu = dateiU.ZeileLesen();
-                    const std::string_view zw = dateiW.ZeileLesen();
+                    const std::string zu = dateiU.ZeileLesen();
+                    const std::string zw = dateiW.ZeileLesen();
                     const int16_t h = IntegerAusSpalten(zw, 1, 4);
                     const int16_t v = IntegerAusSpalten(zw, 6, 4);
                     for (int m = 1; m < 4; ++m) {

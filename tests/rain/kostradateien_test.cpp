@@ -1,49 +1,19 @@
 #include "support/driver.h"
 
 #include "common/zahlen.h"
+#include "frame/los.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 #include "rain/kostradateien.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace ruvo;
-
-std::vector<std::string> zeilen(const std::string &inhalt)
-{
-    const auto pfad = std::filesystem::path(::testing::TempDir()) / "kostraleser.txt";
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    KostraLeser leser(pfad);
-    std::vector<std::string> z;
-    while (!leser.Ende())
-        z.emplace_back(leser.ZeileLesen());
-    EXPECT_THROW(leser.ZeileLesen(), platform::RuntimeError);
-    std::filesystem::remove(pfad);
-    return z;
-}
-
-TEST(KostraLeser, LinesEndAtCrLfLfOrCrAsInTheTextReader)
-{
-    using Z = std::vector<std::string>;
-    EXPECT_EQ(zeilen("a\r\nbb\r\n"), (Z{"a", "bb"}));
-    EXPECT_EQ(zeilen("a\nbb\n\nc"), (Z{"a", "bb", "", "c"}));
-    EXPECT_EQ(zeilen("a\rbb\rc\r\nd\n"), (Z{"a", "bb", "c", "d"}));
-    EXPECT_EQ(zeilen("\r\n\r\n"), (Z{"", ""}));
-    EXPECT_EQ(zeilen(""), Z{});
-}
-
-TEST(KostraLeser, AMissingFileRaisesTheRunTimeError)
-{
-    EXPECT_THROW(KostraLeser(RUVO_FIXTURES "/gibt-es-nicht.Vmk"), platform::RuntimeError);
-    EXPECT_THROW(KostraLeser(RUVO_FIXTURES), platform::RuntimeError);
-}
 
 TEST(KostraDateien, FixedColumnsReadAsTheNumberModuleReadsThem)
 {
@@ -70,7 +40,9 @@ TEST(KostraDateien, TheFilesLieInTheSubFolderQenOfTheCommonProgramFilesFolder)
     support::Driver d;
     Programm p(d.desktop());
     d.services().folders.commonProgramFiles = "/opt/daten";
-    EXPECT_EQ(KostraDatei(p, ParameterDateiWName), "/opt/daten/Qen/para2010.www");
+    DatenpfadeSetzen(p);
+    EXPECT_EQ(p.vorgaben.RasterRegionalMt, "/opt/daten/Qen/R2010mt.Vmk");
+    EXPECT_EQ(p.vorgaben.ParameterDateiW, "/opt/daten/Qen/para2010.www");
 }
 
 } // namespace

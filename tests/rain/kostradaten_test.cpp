@@ -3,6 +3,7 @@
 
 #include "common/textdatei.h"
 #include "common/typen.h"
+#include "frame/los.h"
 #include "frame/programm.h"
 #include "rain/kostradateien.h"
 #include "rain/rasterfeldsuche.h"
@@ -32,6 +33,7 @@ protected:
     {
         FormulareAnmelden(p);
         d.services().folders.commonProgramFiles = RUVO_DATA;
+        DatenpfadeSetzen(p);
         p.blatt.AktuellesFormular = "Versickerung";
     }
 
@@ -175,9 +177,10 @@ TEST_F(Kostradaten, TheFilesAreReadToTheirEndAndTheLastCellTakesTheSitesInsideIt
     // Every file holds the same number of lines; the last regional cell is (38, 104), 8477 m
     // high: a site 4235 m north of its centre is still inside it.
     std::size_t zeilen = 0;
-    for (auto name : {RasterRegionalMtName, RasterRegionalGtName, RasterBundMtName,
-                      RasterBundGtName, ParameterDateiUName, ParameterDateiWName}) {
-        const auto inhalt = DateiLesen(KostraDatei(p, name));
+    const auto &v = p.vorgaben;
+    for (const auto &name : {v.RasterRegionalMt, v.RasterRegionalGt, v.RasterBundMt,
+                             v.RasterBundGt, v.ParameterDateiU, v.ParameterDateiW}) {
+        const auto inhalt = DateiLesen(name);
         if (zeilen == 0)
             zeilen = inhalt.size();
         EXPECT_EQ(inhalt.size(), zeilen) << name;

@@ -2,6 +2,7 @@
 
 #include "support/driver.h"
 
+#include "frame/los.h"
 #include "frame/programm.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,7 @@ protected:
     {
         ruvo::FormulareAnmelden(p);
         d.services().folders.commonProgramFiles = RUVO_FIXTURES "/qen-raster";
+        DatenpfadeSetzen(p);
         p.blatt.AktuellesFormular = "Versickerung";
     }
     ~Raster() override
@@ -90,6 +92,7 @@ protected:
         for (const auto &datei : dateien)
             fs::remove(kopie_ / "Qen" / datei);
         d.services().folders.commonProgramFiles = kopie_.string();
+        DatenpfadeSetzen(p);
     }
     std::filesystem::path datei(const std::string &name) const { return kopie_ / "Qen" / name; }
 

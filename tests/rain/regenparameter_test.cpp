@@ -158,6 +158,7 @@ TEST_F(Dispatcher, ASiteOutsideBothGridsEmptiesTheFieldsOfTheOtherKindAndTheCell
 TEST_F(Dispatcher, WithoutAnyGridFileEverySiteIsOutside)
 {
     d.services().folders.commonProgramFiles = RUVO_FIXTURES "/gibt-es-nicht";
+    DatenpfadeSetzen(p);
     gaussKrueger(4478481, 5333244);
     EXPECT_EQ(p.bemessung.PruefungOk, 0);
     EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Punkt liegt außerhalb von Deutschland."});

@@ -29,6 +29,7 @@ Register folder("folder", "folder documents|data PATH", [](Session &s, const Arg
         throw std::runtime_error("folder documents|data PATH");
     auto &folders = s.driver().services().folders;
     (a[0] == "documents" ? folders.documents : folders.commonProgramFiles) = a[1];
+    ruvo::DatenpfadeSetzen(s.programm());
 });
 
 Register separator("decimal-separator", "decimal-separator CHAR", [](Session &s, const Args &a) {
