@@ -142,17 +142,22 @@ FormDesign AnlagenformularBauer::fertig(const std::string &rechnenMenue)
     return f_;
 }
 
+MenuDesign VersickerungsartMenue()
+{
+    return Menu(
+        "TastenV", "Versickerungsart",
+        {Menu("TastenV1", 0, "Flächenversickerung"), Menu("TastenV1", 1, "Muldenversickerung"),
+         Menu("TastenV1", 2, "Rigolen- und Rohr-Rigolenversickerung"),
+         Menu("TastenV1", 3, "Mulden-Rigolenversickerung"),
+         Menu("TastenV1", 4, "Schachtversickerung"), Menu("TastenV1", 5, "Beckenversickerung")});
+}
+
 std::vector<MenuDesign> AnlagenMenues(const std::string &rechnenMenue)
 {
     return {
         Menu("TastenD", "Datei",
              {Menu("TastenD1", 0, "Speichern"), Menu("TastenD1", 1, "Drucken")}),
-        Menu("TastenV", "Versickerungsart",
-             {Menu("TastenV1", 0, "Flächenversickerung"), Menu("TastenV1", 1, "Muldenversickerung"),
-              Menu("TastenV1", 2, "Rigolen- und Rohr-Rigolenversickerung"),
-              Menu("TastenV1", 3, "Mulden-Rigolenversickerung"),
-              Menu("TastenV1", 4, "Schachtversickerung"),
-              Menu("TastenV1", 5, "Beckenversickerung")}),
+        VersickerungsartMenue(),
         Menu(rechnenMenue, "Rechnen"),
         Menu("ZuEnde", "Zurück"),
     };

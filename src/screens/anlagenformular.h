@@ -59,6 +59,9 @@ private:
     int naechsterText_ = 0;
 };
 
+// The menu that switches between the facility kinds, on the project form and every facility form.
+platform::MenuDesign VersickerungsartMenue();
+
 // The menu bar of every facility form.
 std::vector<platform::MenuDesign> AnlagenMenues(const std::string &rechnenMenue);
 

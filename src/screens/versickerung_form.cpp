@@ -2,6 +2,8 @@
 // relative to the frame.
 #include "screens/versickerung.h"
 
+#include "screens/anlagenformular.h"
+
 #include <string>
 #include <utility>
 
@@ -154,12 +156,7 @@ FormDesign VersickerungDesign()
               Menu("TastenR1", 2, "Regen nach Gauß-Krüger Koordinaten"),
               Menu("TastenR1", 3, "Regen nach geografischen Koordinaten")}),
         Menu("TastenF", "Flächenermittlung"),
-        Menu("TastenV", "Versickerungsart",
-             {Menu("TastenV1", 0, "Flächenversickerung"), Menu("TastenV1", 1, "Muldenversickerung"),
-              Menu("TastenV1", 2, "Rigolen- und Rohr-Rigolenversickerung"),
-              Menu("TastenV1", 3, "Mulden-Rigolenversickerung"),
-              Menu("TastenV1", 4, "Schachtversickerung"),
-              Menu("TastenV1", 5, "Beckenversickerung")}),
+        VersickerungsartMenue(),
         Menu("ZuEnde", "Zurück"),
     };
     return f;

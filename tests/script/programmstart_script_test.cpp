@@ -1,28 +1,17 @@
+#include "script_runner.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-std::string Ausgabe(const std::string &befehl)
-{
-    std::string out;
-    FILE *pipe = popen(befehl.c_str(), "r");
-    if (!pipe)
-        return out;
-    std::array<char, 512> puffer{};
-    while (fgets(puffer.data(), puffer.size(), pipe))
-        out += puffer.data();
-    pclose(pipe);
-    return out;
-}
+using script::run;
 
 TEST(Programmstart, StartsAndAnswersTheClosingQuestionWithNoThenYes)
 {
     std::string out =
-        Ausgabe(std::string(RUVO_SCRIPT) + " " + RUVO_FIXTURES + "/scripts/programmstart.txt");
+        run(std::string(RUVO_SCRIPT) + " " + RUVO_FIXTURES + "/scripts/programmstart.txt");
     const std::string frage = "Meldung [Hinweis:|36]: \"Nicht gespeicherte Daten gehen verloren. "
                               "Ruvo wirklich schließen?\"";
     EXPECT_EQ(out, "MDIForm1.Caption = \"Ruvo   - Version 01/2018 -    Programm des Morvat\"\n"
@@ -40,7 +29,7 @@ TEST(Programmstart, StartsAndAnswersTheClosingQuestionWithNoThenYes)
 TEST(Programmstart, WithADecimalPointShowsTheNoticeAndEnds)
 {
     std::string out =
-        Ausgabe("printf 'decimal-separator .\\nstart\\nwindows\\n' | " + std::string(RUVO_SCRIPT));
+        run("printf 'decimal-separator .\\nstart\\nwindows\\n' | " + std::string(RUVO_SCRIPT));
     EXPECT_EQ(out, "Meldung [|0]: \"Das Dezimaltrennzeichen ist auf Punkt eingestellt. Bitte "
                    "stellen Sie auf Komma um!!\" -> 1\n"
                    "Programm beendet\n");

@@ -1,29 +1,18 @@
+#include "script_runner.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-std::string Ausgabe(const std::string &befehl)
-{
-    std::string out;
-    FILE *pipe = popen(befehl.c_str(), "r");
-    if (!pipe)
-        return out;
-    std::array<char, 512> puffer{};
-    while (fgets(puffer.data(), puffer.size(), pipe))
-        out += puffer.data();
-    pclose(pipe);
-    return out;
-}
+using script::run;
 
 TEST(RegenNachKoordinaten, LooksUpASiteOnTheProjectFormAndDerivesUAndW)
 {
     const std::string out =
-        Ausgabe("(printf 'folder data %s\\n' '" + std::string(RUVO_DATA) + "'; cat " +
-                RUVO_FIXTURES + "/scripts/regen_koordinaten.txt) | " + RUVO_SCRIPT);
+        run("(printf 'folder data %s\\n' '" + std::string(RUVO_DATA) + "'; cat " + RUVO_FIXTURES +
+            "/scripts/regen_koordinaten.txt) | " + RUVO_SCRIPT);
     EXPECT_EQ(out, "PruefungOk = 1\n"
                    "GeoKoordinaten = 9 59 32 53 33 1\n"
                    "Fld(12) = \"35\" enabled=0 visible=1 border=0\n"

@@ -1,6 +1,7 @@
 // Design calculation from a script: fill a facility form, set u and w, run the calculation and
 // look at its results and warnings.
 #include "script/session.h"
+#include "script/values.h"
 
 #include "support/facility_sheet.h"
 
@@ -23,13 +24,6 @@ void need(const Args &a, std::size_t n, const char *usage)
         throw std::runtime_error(std::string("zu wenige Angaben: ") + usage);
 }
 
-// Scripts may write a number with a comma or a point.
-float zahl(std::string text)
-{
-    std::replace(text.begin(), text.end(), '.', ',');
-    return ruvo::CSng(text);
-}
-
 std::size_t dauerIndex(const std::string &text)
 {
     const int d = toInt(text);
@@ -45,7 +39,7 @@ void reiheSetzen(std::array<float, 18> &ziel, const Args &a, const char *usage)
     if (a.size() != 18)
         throw std::runtime_error(std::string("18 Werte nötig: ") + usage);
     for (std::size_t k = 0; k < 18; ++k)
-        ziel[k] = zahl(a[k]);
+        ziel[k] = ZahlAus<float>(a[k]);
 }
 
 void feldZeigen(Session &s, int index)
@@ -88,8 +82,8 @@ Register setUw("set-uw", "set-uw D U W (u and w of the standard duration D in mi
                [](Session &s, const Args &a) {
                    need(a, 3, "set-uw D U W");
                    const std::size_t k = dauerIndex(a[0]);
-                   s.programm().regen.ParameterU[k] = zahl(a[1]);
-                   s.programm().regen.ParameterW[k] = zahl(a[2]);
+                   s.programm().regen.ParameterU[k] = ZahlAus<float>(a[1]);
+                   s.programm().regen.ParameterW[k] = ZahlAus<float>(a[2]);
                });
 Register setU("set-u", "set-u U0 ... U17 (u of the 18 standard durations)",
               [](Session &s, const Args &a) {
@@ -129,39 +123,16 @@ Register warnings("warnings", "warnings (the set slots of the warning list)",
                           s.out() << "Keine Warnungen\n";
                   });
 
-ValueInfo floatValue(float ruvo::Bemessungswerte::*field)
-{
-    return ValueInfo{
-        [field](ruvo::Programm &p) { return ruvo::CStr(p.bemessung.*field); },
-        [field](ruvo::Programm &p, const std::string &v) { p.bemessung.*field = zahl(v); },
-    };
-}
-
-ValueInfo int16Value(int16_t ruvo::Bemessungswerte::*field)
-{
-    return ValueInfo{
-        [field](ruvo::Programm &p) { return ruvo::CStr(int32_t(p.bemessung.*field)); },
-        [field](ruvo::Programm &p, const std::string &v) {
-            p.bemessung.*field = static_cast<int16_t>(toInt(v));
-        },
-    };
-}
-
-Register haeufigkeit("Haeufigkeit", floatValue(&ruvo::Bemessungswerte::Haeufigkeit));
-Register kfWert("KfWert", floatValue(&ruvo::Bemessungswerte::KfWert));
-Register zuschlagFz("ZuschlagFz", floatValue(&ruvo::Bemessungswerte::ZuschlagFz));
-Register sickerflaeche("Sickerflaeche", floatValue(&ruvo::Bemessungswerte::Sickerflaeche));
-Register entleerungszeit("Entleerungszeit", floatValue(&ruvo::Bemessungswerte::Entleerungszeit));
-Register massgebenderIndex("MassgebenderIndex",
-                           int16Value(&ruvo::Bemessungswerte::MassgebenderIndex));
-Register maxIndex("MaxIndex", int16Value(&ruvo::Bemessungswerte::MaxIndex));
-Register letzterIndex("LetzterIndex", int16Value(&ruvo::Bemessungswerte::LetzterIndex));
-Register berechnungsfall("Berechnungsfall", int16Value(&ruvo::Bemessungswerte::Berechnungsfall));
-Register auWert("AuWert",
-                ValueInfo{
-                    [](ruvo::Programm &p) { return ruvo::CStr(p.bemessung.AuWert); },
-                    [](ruvo::Programm &p, const std::string &v) { p.bemessung.AuWert = toInt(v); },
-                });
+Register haeufigkeit("Haeufigkeit", Zahl(RUVO_FELD(bemessung.Haeufigkeit)));
+Register kfWert("KfWert", Zahl(RUVO_FELD(bemessung.KfWert)));
+Register zuschlagFz("ZuschlagFz", Zahl(RUVO_FELD(bemessung.ZuschlagFz)));
+Register sickerflaeche("Sickerflaeche", Zahl(RUVO_FELD(bemessung.Sickerflaeche)));
+Register entleerungszeit("Entleerungszeit", Zahl(RUVO_FELD(bemessung.Entleerungszeit)));
+Register massgebenderIndex("MassgebenderIndex", Zahl(RUVO_FELD(bemessung.MassgebenderIndex)));
+Register maxIndex("MaxIndex", Zahl(RUVO_FELD(bemessung.MaxIndex)));
+Register letzterIndex("LetzterIndex", Zahl(RUVO_FELD(bemessung.LetzterIndex)));
+Register berechnungsfall("Berechnungsfall", Zahl(RUVO_FELD(bemessung.Berechnungsfall)));
+Register auWert("AuWert", Zahl(RUVO_FELD(bemessung.AuWert)));
 
 } // namespace
 

@@ -1,22 +1,15 @@
 // The start of the program, and the shared values of the frame that scripts print and set.
 #include "script/session.h"
+#include "script/values.h"
 
-#include "common/zahlen.h"
 #include "frame/los.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
-#include <type_traits>
 
 namespace script {
 
 namespace {
-
-using ruvo::Programm;
 
 Register start("start", "start (runs the program's start-up)", [](Session &s, const Args &) {
     ruvo::Main(s.programm());
@@ -38,103 +31,23 @@ Register separator("decimal-separator", "decimal-separator CHAR", [](Session &s,
     s.driver().services().regional.separator = a[0][0];
 });
 
-// A whole number of the field's width; a value beyond it is refused, not cut.
-template <class Zahl> Zahl ZahlAus(const std::string &text)
-{
-    int32_t wert = ruvo::CLng(text);
-    if (wert < std::numeric_limits<Zahl>::min() || wert > std::numeric_limits<Zahl>::max())
-        throw std::runtime_error("Wert zu groß: " + text);
-    return static_cast<Zahl>(wert);
-}
-
-// Small builders for the value table: whole numbers, texts and their arrays.
-template <class Feld> ValueInfo Ganzzahl(Feld feld, bool setzbar = true)
-{
-    ValueInfo v;
-    v.get = [feld](Programm &p) { return ruvo::CStr(static_cast<int32_t>(feld(p))); };
-    if (setzbar)
-        v.set = [feld](Programm &p, const std::string &t) {
-            feld(p) = ZahlAus<std::remove_reference_t<decltype(feld(p))>>(t);
-        };
-    return v;
-}
-
-template <class Feld> ValueInfo Text(Feld feld, bool setzbar = true)
-{
-    ValueInfo v;
-    v.get = [feld](Programm &p) { return quoted(feld(p)); };
-    if (setzbar)
-        v.set = [feld](Programm &p, const std::string &t) { feld(p) = t; };
-    return v;
-}
-
-template <class Feld> ValueInfo Kommazahl(Feld feld)
-{
-    return ValueInfo{[feld](Programm &p) { return ruvo::CStr(feld(p)); }, {}};
-}
-
-// Printed blank-separated; set from one word with the values blank-separated.
-template <class Feld> ValueInfo Ganzzahlen(Feld feld, bool setzbar = true)
-{
-    ValueInfo v;
-    v.get = [feld](Programm &p) {
-        std::string out;
-        for (auto n : feld(p))
-            out += (out.empty() ? "" : " ") + ruvo::CStr(static_cast<int32_t>(n));
-        return out;
-    };
-    if (setzbar)
-        v.set = [feld](Programm &p, const std::string &t) {
-            auto &werte = feld(p);
-            std::istringstream in(t);
-            std::string wort;
-            std::size_t i = 0;
-            while (in >> wort) {
-                if (i >= werte.size())
-                    throw std::runtime_error("zu viele Werte: " + t);
-                werte[i] = ZahlAus<std::remove_reference_t<decltype(werte[0])>>(wort);
-                ++i;
-            }
-            if (i != werte.size())
-                throw std::runtime_error("zu wenige Werte: " + t);
-        };
-    return v;
-}
-
-template <class Feld> ValueInfo Texte(Feld feld)
-{
-    return ValueInfo{[feld](Programm &p) {
-                         std::string out;
-                         for (const auto &t : feld(p))
-                             out += (out.empty() ? "" : " ") + quoted(t);
-                         return out;
-                     },
-                     {}};
-}
-
-#define RUVO_FELD(ausdruck)                                                                        \
-    [](Programm & p) -> auto &                                                                     \
-    {                                                                                              \
-        return p.ausdruck;                                                                         \
-    }
-
 // Sheet and window state.
-Register aktivesBlatt("AktivesBlatt", Ganzzahl(RUVO_FELD(blatt.AktivesBlatt)));
+Register aktivesBlatt("AktivesBlatt", Zahl(RUVO_FELD(blatt.AktivesBlatt)));
 Register aktuellesFormular("AktuellesFormular", Text(RUVO_FELD(blatt.AktuellesFormular)));
-Register letztesFeld("LetztesFeld", Ganzzahl(RUVO_FELD(blatt.LetztesFeld)));
-Register letztesFeldGemerkt("LetztesFeldGemerkt", Ganzzahl(RUVO_FELD(blatt.LetztesFeldGemerkt)));
-Register letztesFeldDruck("LetztesFeldDruck", Ganzzahl(RUVO_FELD(blatt.LetztesFeldDruck)));
-Register ergebnisFelder("ErgebnisFelder", Ganzzahlen(RUVO_FELD(blatt.ErgebnisFelder)));
-Register auHerkunftFeld("AuHerkunftFeld", Ganzzahl(RUVO_FELD(blatt.AuHerkunftFeld)));
-Register interpoliertFeld("InterpoliertFeld", Ganzzahl(RUVO_FELD(blatt.InterpoliertFeld)));
-Register regenQuelleFeld("RegenQuelleFeld", Ganzzahl(RUVO_FELD(blatt.RegenQuelleFeld)));
+Register letztesFeld("LetztesFeld", Zahl(RUVO_FELD(blatt.LetztesFeld)));
+Register letztesFeldGemerkt("LetztesFeldGemerkt", Zahl(RUVO_FELD(blatt.LetztesFeldGemerkt)));
+Register letztesFeldDruck("LetztesFeldDruck", Zahl(RUVO_FELD(blatt.LetztesFeldDruck)));
+Register ergebnisFelder("ErgebnisFelder", Zahlen(RUVO_FELD(blatt.ErgebnisFelder)));
+Register auHerkunftFeld("AuHerkunftFeld", Zahl(RUVO_FELD(blatt.AuHerkunftFeld)));
+Register interpoliertFeld("InterpoliertFeld", Zahl(RUVO_FELD(blatt.InterpoliertFeld)));
+Register regenQuelleFeld("RegenQuelleFeld", Zahl(RUVO_FELD(blatt.RegenQuelleFeld)));
 Register rueckkehrFormular("RueckkehrFormular", Text(RUVO_FELD(blatt.RueckkehrFormular)));
-Register aktFeld("AktFeld", Ganzzahl(RUVO_FELD(blatt.AktFeld)));
-Register fensterebene("Fensterebene", Ganzzahl(RUVO_FELD(blatt.Fensterebene)));
-Register regenKontext("RegenKontext", Ganzzahl(RUVO_FELD(blatt.RegenKontext)));
-Register ausProjekt("AusProjekt", Ganzzahl(RUVO_FELD(blatt.AusProjekt)));
-Register hauptfensterPos("HauptfensterPos", Ganzzahlen(RUVO_FELD(blatt.HauptfensterPos)));
-Register frageAntwort("FrageAntwort", Ganzzahl(RUVO_FELD(blatt.FrageAntwort)));
+Register aktFeld("AktFeld", Zahl(RUVO_FELD(blatt.AktFeld)));
+Register fensterebene("Fensterebene", Zahl(RUVO_FELD(blatt.Fensterebene)));
+Register regenKontext("RegenKontext", Zahl(RUVO_FELD(blatt.RegenKontext)));
+Register ausProjekt("AusProjekt", Zahl(RUVO_FELD(blatt.AusProjekt)));
+Register hauptfensterPos("HauptfensterPos", Zahlen(RUVO_FELD(blatt.HauptfensterPos)));
+Register frageAntwort("FrageAntwort", Zahl(RUVO_FELD(blatt.FrageAntwort)));
 Register beschriftungsFormular("BeschriftungsFormular",
                                Text(RUVO_FELD(blatt.BeschriftungsFormular)));
 
@@ -143,16 +56,16 @@ Register titelFehler("TitelFehler", Text(RUVO_FELD(vorgaben.TitelFehler), false)
 Register titelWarnung("TitelWarnung", Text(RUVO_FELD(vorgaben.TitelWarnung), false));
 Register titelFrage("TitelFrage", Text(RUVO_FELD(vorgaben.TitelFrage), false));
 Register titelHinweis("TitelHinweis", Text(RUVO_FELD(vorgaben.TitelHinweis), false));
-Register stilFehler("StilFehler", Ganzzahl(RUVO_FELD(vorgaben.StilFehler), false));
-Register stilWarnung("StilWarnung", Ganzzahl(RUVO_FELD(vorgaben.StilWarnung), false));
-Register stilFrage("StilFrage", Ganzzahl(RUVO_FELD(vorgaben.StilFrage), false));
+Register stilFehler("StilFehler", Zahl(RUVO_FELD(vorgaben.StilFehler), false));
+Register stilWarnung("StilWarnung", Zahl(RUVO_FELD(vorgaben.StilWarnung), false));
+Register stilFrage("StilFrage", Zahl(RUVO_FELD(vorgaben.StilFrage), false));
 Register versionText("VersionText", Text(RUVO_FELD(vorgaben.VersionText), false));
-Register wiederkehrzeitMin("WiederkehrzeitMin", Kommazahl(RUVO_FELD(vorgaben.WiederkehrzeitMin)));
-Register wiederkehrzeitMax("WiederkehrzeitMax", Kommazahl(RUVO_FELD(vorgaben.WiederkehrzeitMax)));
-Register datenGeaendert("DatenGeaendert", Ganzzahl(RUVO_FELD(vorgaben.DatenGeaendert)));
-Register dauerMinuten("DauerMinuten", Ganzzahlen(RUVO_FELD(vorgaben.DauerMinuten), false));
+Register wiederkehrzeitMin("WiederkehrzeitMin", Zahl(RUVO_FELD(vorgaben.WiederkehrzeitMin), false));
+Register wiederkehrzeitMax("WiederkehrzeitMax", Zahl(RUVO_FELD(vorgaben.WiederkehrzeitMax), false));
+Register datenGeaendert("DatenGeaendert", Zahl(RUVO_FELD(vorgaben.DatenGeaendert)));
+Register dauerMinuten("DauerMinuten", Zahlen(RUVO_FELD(vorgaben.DauerMinuten), false));
 Register dauerTexte("DauerTexte", Texte(RUVO_FELD(vorgaben.DauerTexte)));
-Register tiefstellVersatz("TiefstellVersatz", Ganzzahl(RUVO_FELD(vorgaben.TiefstellVersatz)));
+Register tiefstellVersatz("TiefstellVersatz", Zahl(RUVO_FELD(vorgaben.TiefstellVersatz)));
 Register rasterRegionalMt("RasterRegionalMt", Text(RUVO_FELD(vorgaben.RasterRegionalMt), false));
 Register rasterRegionalGt("RasterRegionalGt", Text(RUVO_FELD(vorgaben.RasterRegionalGt), false));
 Register rasterBundMt("RasterBundMt", Text(RUVO_FELD(vorgaben.RasterBundMt), false));
@@ -166,8 +79,6 @@ Register dateiMuster("DateiMuster", Text(RUVO_FELD(vorgaben.DateiMuster)));
 Register dateiFilter("DateiFilter", Text(RUVO_FELD(vorgaben.DateiFilter)));
 Register oeffnenTitel("OeffnenTitel", Text(RUVO_FELD(vorgaben.OeffnenTitel)));
 Register speichernTitel("SpeichernTitel", Text(RUVO_FELD(vorgaben.SpeichernTitel)));
-
-#undef RUVO_FELD
 
 } // namespace
 
