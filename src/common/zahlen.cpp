@@ -524,4 +524,25 @@ std::string KurzesDatum(int jahr, int monat, int tag)
     return zweistellig(tag) + "." + zweistellig(monat) + "." + j;
 }
 
+double Val(std::string_view text)
+{
+    std::string ohneBlanks;
+    for (char ch : text)
+        if (ch != ' ' && ch != '\t')
+            ohneBlanks += ch;
+    std::string_view rest = ohneBlanks;
+    bool negativ = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negativ = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    if (rest.empty() || !((rest.front() >= '0' && rest.front() <= '9') || rest.front() == '.'))
+        return 0;
+    double wert = 0;
+    const auto ergebnis = std::from_chars(rest.data(), rest.data() + rest.size(), wert);
+    if (ergebnis.ec != std::errc())
+        return 0;
+    return negativ ? -wert : wert;
+}
+
 } // namespace ruvo

@@ -28,6 +28,10 @@ int32_t CLng(double value);
 
 // Whether CDbl would accept the text.
 bool IstZahl(std::string_view text);
+// The number a text begins with, read with a decimal point whatever the regional format: blanks
+// are skipped, the first other character that belongs to no number ends it, and a text without a
+// number counts as 0 ("12,5" gives 12, "0,5" gives 0).
+double Val(std::string_view text);
 
 // Number to its shortest regional text: decimal comma, no trailing zeros, no leading blank, at most
 // 7 significant digits for single and 15 for double; exponent form ("1E-05", "1,5E+07") when the

@@ -247,3 +247,11 @@ TEST(Zahlen, KurzesDatum)
 
 } // namespace
 } // namespace ruvo
+
+TEST(Val, ReadsTheNumberATextBeginsWithUsingADecimalPoint)
+{
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"12,5", 12}, {"0,5", 0}, {" 1 2.5x", 12.5}, {"-3.25", -3.25}, {"abc", 0}, {"", 0}, {".5", 0.5}};
+    for (const auto &[text, wert] : cases)
+        EXPECT_DOUBLE_EQ(ruvo::Val(text), wert) << text;
+}

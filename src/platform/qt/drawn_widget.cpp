@@ -82,13 +82,16 @@ void DrawnWidget::paintShape(QPainter &painter)
         painter.setBrush(Qt::NoBrush);
     else
         painter.setBrush(toQColor(drawing_.backColor));
+    // An antialiased pen is centred on the outline: half a pixel inwards keeps it inside the
+    // widget, else small circles lose their top and left edge.
+    const QRectF inner = QRectF(box).adjusted(0.5, 0.5, 0.5, 0.5);
     if (drawing_.style == 2 || drawing_.style == 3) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(box);
+        painter.drawEllipse(inner);
     } else if (drawing_.style == 4 || drawing_.style == 5) {
         painter.setRenderHint(QPainter::Antialiasing);
         int radius = std::min(box.width(), box.height()) / 6;
-        painter.drawRoundedRect(box, radius, radius);
+        painter.drawRoundedRect(inner, radius, radius);
     } else {
         painter.drawRect(box);
     }

@@ -63,7 +63,7 @@ template <class Feld> ValueInfo Zahl(Feld feld, bool setzbar = true)
 template <class Feld> ValueInfo Text(Feld feld, bool setzbar = true)
 {
     ValueInfo v;
-    v.get = [feld](ruvo::Programm &p) { return quoted(feld(p)); };
+    v.get = [feld](ruvo::Programm &p) { return script::quoted(feld(p)); };
     if (setzbar)
         v.set = [feld](ruvo::Programm &p, const std::string &t) { feld(p) = t; };
     return v;
@@ -103,7 +103,7 @@ template <class Feld> ValueInfo Texte(Feld feld)
     v.get = [feld](ruvo::Programm &p) {
         std::string out;
         for (const auto &t : feld(p))
-            out += (out.empty() ? "" : " ") + quoted(t);
+            out += (out.empty() ? "" : " ") + script::quoted(t);
         return out;
     };
     return v;
