@@ -1,8 +1,10 @@
 #include "frame/startblatt.h"
 
 #include "common/zahlen.h"
+#include "frame/formulardaten.h"
 #include "frame/programm.h"
 #include "frame/schirm.h"
+#include "help/hilfezeigen.h"
 #include "platform/runtime_error.h"
 
 #include <array>
@@ -18,6 +20,28 @@ constexpr std::array<const char *, 15> ZuSchliessen = {
     "Fläche",  "Mulde", "Rigole", "RigMul", "Schacht", "Versickerung", "Regenmenue", "Flächenblatt",
     "NurEins", "SOSF1", "SOSH1",  "Hilfe1", "Hilfe3",  "Velmarkreg",   "Starkreg"};
 
+// The entries of the help menu and the help window each one shows.
+struct Hilfeeintrag
+{
+    const char *eintrag;
+    void (*zeigen)(Programm &);
+};
+
+constexpr std::array<Hilfeeintrag, 12> Hilfeeintraege = {{
+    {"Help_Anw_Bereich", HilfeAnwendungZeigen},
+    {"Help_Abf_Flaeche", HilfeAbflusswirksamZeigen},
+    {"Help_Durchlaessig", HilfeDurchlaessigZeigen},
+    {"Help_Zuschlag", HilfeZuschlagZeigen},
+    {"Help_Ueberschreitung", HilfeUeberschreitungZeigen},
+    {"Help_Starkregen_1", HilfeStarkregenZeigen},
+    {"Help_Merkblatt", HilfeMerkblattZeigen},
+    {"Help_Starkregen", HilfeRegenKoordinatenZeigen},
+    {"Help_Programmbeschreibung", HilfeProgrammbeschreibungZeigen},
+    {"Help_Doppelklick", HilfeDoppelklickZeigen},
+    {"Help_Abkürzungen", HilfeAbkuerzungenZeigen},
+    {"Help_Ansprechpartner", HilfeAnsprechZeigen},
+}};
+
 } // namespace
 
 StartblattForm::StartblattForm(platform::Desktop &desktop, Programm &p)
@@ -28,8 +52,12 @@ StartblattForm::StartblattForm(platform::Desktop &desktop, Programm &p)
 
 void StartblattForm::onMenu(platform::MenuItem &item)
 {
-    if (item.name() != "Menue")
-        return; // the help entries open their windows themselves
+    if (item.name() != "Menue") {
+        for (const Hilfeeintrag &h : Hilfeeintraege)
+            if (item.name() == h.eintrag)
+                h.zeigen(p_);
+        return;
+    }
     // Help windows open relative to where the main window stood at the last click on this menu bar.
     skipOnError([&] {
         p_.blatt.HauptfensterPos[0] = CInt(static_cast<double>(p_.formular("MDIForm1").Top()));
@@ -91,7 +119,7 @@ void StartblattForm::projektBearbeiten()
 
     p.blatt.AktuellesFormular = "Versickerung";
     skipOnError([&] { p.aktuell(); });
-    // TODO: fill the project form from the project data (ProjektformularFuellen).
+    ProjektformularFuellen(p);
     skipOnError([&] {
         platform::Control &datum = p.formular("Versickerung").Fld(1);
         if (datum.Text().empty()) {

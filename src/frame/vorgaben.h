@@ -59,8 +59,14 @@ struct Vorgaben
     // The project file dialogs: the last paths (the two lines of the settings file) and the texts
     // set per sheet.
     std::string LetzterProjektpfad, LetzterRegenpfad;
+    std::string DateiName; // the file name offered by the save dialogs
     std::string ProjektEndung = ".vrs";
     std::string DateiMuster, DateiFilter, OeffnenTitel, SpeichernTitel;
+    int16_t ProjektGeladen = 0; // 1 once the open dialog's file was read
+
+    // Given to every empty surcharge factor on activation: "1,2" once the project form's
+    // "Versickerungsart" has been used, empty before.
+    std::string FzVorgabe;
 };
 
 } // namespace ruvo

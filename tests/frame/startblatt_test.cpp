@@ -87,8 +87,8 @@ TEST_F(Startblatt, EveryClickOnTheMenuBarStoresTheMainWindowsPosition)
 {
     platform::Form &haupt = *d.desktop().mainForm();
     haupt.Move(1000, 2000);
-    d.menu("Startblatt",
-           "Help_Anw_Bereich"); // opens "Hilfe" first; the entry itself does nothing yet
+    d.onModal("Hilfe_Anwendung", [&](platform::Form &f) { d.click(f.control("Steuer", 0)); });
+    d.menu("Startblatt", "Help_Anw_Bereich"); // opens "Hilfe" first
     EXPECT_EQ(p.blatt.HauptfensterPos, (std::array<int16_t, 2>{2000, 1000}));
     EXPECT_TRUE(d.messages().empty());
     EXPECT_TRUE(d.unhandledErrors.empty());
@@ -147,10 +147,12 @@ TEST_F(Startblatt, ProjektBearbeitenSetsTheProjectStateAndShowsTheProjectForm)
     EXPECT_EQ(projekt.control("RTB4").charFormats()[1].offset, -60);
     EXPECT_TRUE(d.messages().empty());
 
-    // A date already there stays.
-    projekt.Fld(1).setText("03.02.2001");
+    // The form is filled from the project data; a date already there stays.
+    p.projekt.Projektname = "Hof";
+    p.projekt.Projektdatum = "03.02.2001";
     d.activate("Startblatt");
     menue(1);
+    EXPECT_EQ(d.desktop().loadedForm("Versickerung")->Fld(0).Text(), "Hof");
     EXPECT_EQ(d.desktop().loadedForm("Versickerung")->Fld(1).Text(), "03.02.2001");
 }
 

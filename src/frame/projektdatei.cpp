@@ -1,0 +1,276 @@
+#include "frame/projektdatei.h"
+
+#include "common/textdatei.h"
+#include "frame/pfadermitteln.h"
+#include "frame/programm.h"
+#include "platform/runtime_error.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace ruvo {
+
+namespace {
+
+using platform::RuntimeError;
+
+// Project files written on the old platform name their rain file with "\".
+std::size_t LetzterTrenner(const std::string &pfad)
+{
+    return pfad.find_last_of("/\\");
+}
+
+std::string NameOhneOrdner(const std::string &pfad)
+{
+    const std::size_t trenner = LetzterTrenner(pfad);
+    return trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
+}
+
+std::string Ordner(const std::string &pfad)
+{
+    const std::size_t trenner = LetzterTrenner(pfad);
+    return trenner == std::string::npos ? std::string() : pfad.substr(0, trenner + 1);
+}
+
+std::size_t Zeichenzahl(const std::string &utf8)
+{
+    std::size_t zahl = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++zahl;
+    return zahl;
+}
+
+std::string OhneFuehrendeLeerzeichen(const std::string &text)
+{
+    const std::size_t anfang = text.find_first_not_of(' ');
+    return anfang == std::string::npos ? std::string() : text.substr(anfang);
+}
+
+// The initial folder of both project dialogs.
+std::string Startordner(Programm &p)
+{
+    const std::string &letzter = p.vorgaben.LetzterProjektpfad;
+    return letzter.empty() ? OrdnerPfad(p, platform::SpecialFolder::Documents) : letzter;
+}
+
+void KeineRuvoDatei(Programm &p)
+{
+    p.MsgBox("Das ist keine Ruvo-Datei.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+}
+
+void RegendateiPruefen(Programm &p)
+{
+    const ProjektDaten &d = p.projekt;
+    if (Zeichenzahl(d.Regendatei) < 2)
+        return;
+    try {
+        TextLeser probe(d.Regendatei);
+        return;
+    } catch (const RuntimeError &) {
+    }
+    const std::string umbruch = "\r\r";
+    p.MsgBox("Die für dieses Projekt benötigte Regendatei " + umbruch + d.DwdStationText + umbruch +
+                 "befindet sich nicht im Verzeichnis " + umbruch + Ordner(d.Regendatei) + umbruch +
+                 "Vorsicht! Erst diese bzw. eine neue Regendatei auswählen!!!!",
+             0, "");
+}
+
+// Writes beside the target first, so a write that fails leaves an existing project file whole.
+bool ProjektdateiSchreiben(Programm &p, const std::string &ziel)
+{
+    std::vector<std::string> zeilen;
+    zeilen.reserve(ProjektdateiZeilen);
+    for (const std::string *feld : Projektzeilen(p.projekt))
+        zeilen.push_back(*feld);
+    const std::filesystem::path zielpfad(ziel);
+    std::filesystem::path zwischen = zielpfad;
+    zwischen += ".tmp";
+    std::error_code fehler;
+    try {
+        DateiSchreiben(zwischen, zeilen);
+        std::filesystem::rename(zwischen, zielpfad, fehler);
+        if (!fehler)
+            return true;
+    } catch (const RuntimeError &) {
+    }
+    std::filesystem::remove(zwischen, fehler);
+    return false;
+}
+
+} // namespace
+
+std::array<std::string *, ProjektdateiZeilen> Projektzeilen(ProjektDaten &d)
+{
+    std::array<std::string *, ProjektdateiZeilen> z{};
+    std::size_t i = 0;
+    auto add = [&](std::string &feld) { z.at(i++) = &feld; };
+    for (std::string *feld :
+         {&d.Projektname, &d.Projektdatum, &d.Projektbemerkung, &d.AuText,
+          &d.GrundwasserabstandText, &d.KfText, &d.AuHerkunftText, &d.RegenQuelle, &d.Regendatei})
+        add(*feld);
+    for (std::string &feld : d.GKKoordinatenText)
+        add(feld);
+    for (std::string &feld : d.GeoKoordinatenText)
+        add(feld);
+    for (std::string *feld : {&d.RaeumlichInterpoliert, &d.RasterHorizontal, &d.RasterVertikal,
+                              &d.MittelpunktOstWest, &d.MittelpunktNordSued})
+        add(*feld);
+    for (std::size_t r = 0; r <= 9; ++r) {
+        add(d.FlaechenName[r]);
+        add(d.FlaechenBefestigung[r]);
+        add(d.FlaechenAE[r]);
+        add(d.FlaechenPsi[r]);
+    }
+    for (std::string *feld : {
+             &d.HaeufigkeitFlaecheText,
+             &d.RegendauerFlaecheText,
+             &d.SickerflaecheMuldeText,
+             &d.EntleerungszeitMaxMuldeText,
+             &d.FzMulde,
+             &d.HaeufigkeitMuldeText,
+             &d.BreiteRigoleText,
+             &d.HoeheRigoleText,
+             &d.SpeicherkoeffizientRigoleText,
+             &d.RohrInnendurchmesserRigoleText,
+             &d.RohrAussendurchmesserRigoleText,
+             &d.FzRigole,
+             &d.HaeufigkeitRigoleText,
+             &d.RohrAnzahlRigoleText,
+             &d.SickerflaecheRigMulText,
+             &d.BreiteRigMulText,
+             &d.HoeheRigMulText,
+             &d.SpeicherkoeffizientRigMulText,
+             &d.KfMuldeRigMulText,
+             &d.FzRigMul,
+             &d.RohrInnendurchmesserRigMulText,
+             &d.RohrAussendurchmesserRigMulText,
+             &d.DrosselabflussRigMulText,
+             &d.EntleerungszeitMaxRigMulText,
+             &d.HaeufigkeitMuldeRigMulText,
+             &d.HaeufigkeitRigoleRigMulText,
+             &d.ReserveRigMulText,
+             &d.RohrAnzahlRigMulText,
+             &d.SchachtartText,
+             &d.InnendurchmesserSchachtText,
+             &d.AussendurchmesserSchachtText,
+             &d.ZulaufsohleText,
+             &d.FilterschichtText,
+             &d.SandschichtText,
+             &d.KfFilterText,
+             &d.FzSchacht,
+             &d.HaeufigkeitSchachtText,
+             &d.BeckenartText,
+             &d.EntleerungszeitMaxBeckenText,
+             &d.SohlenlaengeBeckenText,
+             &d.SohlenbreiteBeckenText,
+             &d.BoeschungBeckenText,
+             &d.HaeufigkeitBeckenText,
+         })
+        add(*feld);
+    if (i != z.size())
+        throw RuntimeError(RuntimeError::SubscriptOutOfRange);
+    return z;
+}
+
+void ProjektOeffnen(Programm &p)
+{
+    Vorgaben &v = p.vorgaben;
+    ProjektDaten &d = p.projekt;
+    v.ProjektGeladen = 0;
+    d.ProjektKurzname.clear();
+    try {
+        std::string name;
+        {
+            platform::Control &dialog = p.aktuell().control("Zusatz");
+            dialog.InitDir = Startordner(p);
+            dialog.FileName = v.DateiMuster;
+            dialog.Filter = v.DateiFilter;
+            dialog.DialogTitle = v.OeffnenTitel;
+            dialog.ShowOpen();
+            name = dialog.FileName;
+        }
+        v.LetzterProjektpfad = name;
+        v.DateiName = name;
+        if (name == v.DateiMuster)
+            return;
+        const std::size_t punkt = name.rfind('.');
+        if (punkt == std::string::npos)
+            return;
+        const std::string endung = name.substr(punkt, 4);
+        if ((endung != ".vrs" && endung != ".VRS") || !ProjektdateiLesen(p, name)) {
+            KeineRuvoDatei(p);
+            return;
+        }
+        d.ProjektDatei = name;
+        const std::string kurz = NameOhneOrdner(name);
+        d.ProjektKurzname = kurz.substr(0, kurz.find('.'));
+        v.ProjektGeladen = 1;
+    } catch (const RuntimeError &) {
+    }
+}
+
+bool ProjektdateiLesen(Programm &p, const std::string &pfad)
+{
+    std::vector<std::string> zeilen;
+    try {
+        TextLeser datei(pfad);
+        while (zeilen.size() < ProjektdateiZeilen)
+            zeilen.push_back(datei.ZeileLesen());
+    } catch (const RuntimeError &) {
+        return false;
+    }
+    ProjektDaten &d = p.projekt;
+    const auto felder = Projektzeilen(d);
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        const bool koordinate = i >= 9 && i <= 16; // lines 10 to 17
+        *felder[i] = koordinate ? OhneFuehrendeLeerzeichen(zeilen[i]) : zeilen[i];
+    }
+    d.DwdStationText = NameOhneOrdner(d.Regendatei);
+    RegendateiPruefen(p);
+    return true;
+}
+
+void ProjektSpeichern(Programm &p)
+{
+    Vorgaben &v = p.vorgaben;
+    v.DateiName = p.projekt.ProjektKurzname;
+    try {
+        std::string name;
+        {
+            platform::Control &dialog = p.aktuell().control("Zusatz");
+            dialog.InitDir = Startordner(p);
+            dialog.FileName = v.DateiName;
+            dialog.Filter = v.DateiFilter;
+            dialog.DialogTitle = v.SpeichernTitel;
+            dialog.ShowSave();
+            name = dialog.FileName;
+        }
+        if (name == "        ")
+            return;
+        v.LetzterProjektpfad = name;
+        const std::string &endung = v.ProjektEndung;
+        const bool hatEndung =
+            name.size() >= endung.size() &&
+            name.compare(name.size() - endung.size(), endung.size(), endung) == 0;
+        const std::string ziel = hatEndung ? name : name + endung;
+        if (!ProjektdateiSchreiben(p, ziel)) {
+            p.MsgBox("Das Projekt konnte nicht gespeichert werden.", v.StilFehler, v.TitelFehler);
+            return;
+        }
+        EinstellungsdateiSchreiben(p);
+    } catch (const RuntimeError &) {
+    }
+}
+
+void EinstellungsdateiSchreiben(Programm &p)
+{
+    try {
+        DateiSchreiben(EinstellungsdateiPfad(p),
+                       {p.vorgaben.LetzterProjektpfad, p.vorgaben.LetzterRegenpfad});
+    } catch (const RuntimeError &) {
+    }
+}
+
+} // namespace ruvo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace ruvo {
+
+struct Programm;
+struct ProjektDaten;
+
+// Project files (*.vrs): the project data in 105 lines, one text a line, exactly as held.
+// Settings file: the last project path and the last rain-file path. The file dialogs are the
+// control `Zusatz` of the current form.
+
+constexpr int ProjektdateiZeilen = 105;
+
+// The field of each line of a project file, line 1 first.
+std::array<std::string *, ProjektdateiZeilen> Projektzeilen(ProjektDaten &d);
+
+// Lets the user choose a project file and reads it; `ProjektGeladen` 1 when it was read. A
+// cancelled dialog ends quietly; a file that is no project file, or cannot be read whole, is
+// refused with "Das ist keine Ruvo-Datei." and changes no project data.
+void ProjektOeffnen(Programm &p);
+
+// Reads the 105 lines of the file into the project data, all or nothing, and warns when the
+// project's rain file cannot be opened. Whether the file was read.
+bool ProjektdateiLesen(Programm &p, const std::string &pfad);
+
+// Lets the user choose a file name, appends ".vrs" when it does not end in it, writes the project
+// file and then the settings file. A cancelled dialog writes nothing; a file that cannot be
+// written is reported and leaves an existing file and the settings file as they were.
+void ProjektSpeichern(Programm &p);
+
+// Rewrites the settings file with `LetzterProjektpfad` and `LetzterRegenpfad`; quietly does
+// nothing when it cannot.
+void EinstellungsdateiSchreiben(Programm &p);
+
+} // namespace ruvo
