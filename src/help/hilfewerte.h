@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ruvo {
+
+// Settings of the help windows.
+struct Hilfewerte
+{
+    // Scheme and host of the maker's web server; the link labels add their fixed paths.
+    std::string WebHost = "https://www.morvat.example";
+};
+
+// The pages the two link labels open.
+inline constexpr std::string_view PfadAnsprechpartner = "/wasser/aps/index.htm";
+inline constexpr std::string_view PfadMerkblatt =
+    "/wasser/prelnik/teil4_oberirdische_gewaesser/index.htm";
+
+inline std::string Webadresse(const Hilfewerte &werte, std::string_view pfad)
+{
+    return werte.WebHost + std::string(pfad);
+}
+
+} // namespace ruvo
