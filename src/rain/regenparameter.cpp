@@ -7,6 +7,8 @@
 #include "rain/koordinatenumrechnung.h"
 #include "rain/rasterfeldsuche.h"
 #include "rain/rasterwerte.h"
+#include "rain/regeneingabepruefung.h"
+#include "rain/statistik.h"
 #include "rain/uwableitung.h"
 
 namespace ruvo {
@@ -94,8 +96,8 @@ void RegenParameterBerechnen(Programm &p)
     auto &r = p.regen;
     try {
         p.blatt.AktFeld = 0;
-        // The return-period warnings of the rain entry (rain context 1) come with the
-        // rain-entry form.
+        if (p.blatt.RegenKontext == 1)
+            WiederkehrzeitPruefen(p);
         r.PunktRechtswert = 0;
         r.PunktHochwert = 0;
         r.PunktRechtswert = r.GKKoordinaten[0];
@@ -115,8 +117,8 @@ void RegenParameterBerechnen(Programm &p)
             Koordinatenpfad(p);
             break;
         default:
-            // u and w stay; the hand-over to the standard statistics (RegenArt 9) comes with
-            // the statistics window.
+            // u and w are there already: only the statistics may want them.
+            RegenhoehenAusUW(p);
             break;
         }
     } catch (const platform::RuntimeError &) {

@@ -26,6 +26,22 @@ struct Regenwerte
     // Grid cell numbers of the rain series, as texts with a leading blank.
     std::string RegenRasterHorizontal, RegenRasterVertikal;
 
+    // Rain-series header, as a rain file carries it. The kind letter of the series being entered
+    // ("A" to "D") is written; the one found in a file is read into `RegenArtDatei`. T1 and T2 as
+    // read from a file, and as typed on the rain-entry form.
+    std::string RegenStationsname, RegenDatum, RegenKennung, RegenBemerkung;
+    std::string RegenArtBuchstabe, RegenArtDatei;
+    std::array<std::string, 2> WiederkehrzeitenDatei, WiederkehrzeitenText;
+
+    // Rain entry: the texts the rain-entry form leaves behind at "Zurück" and whether the rain
+    // menu shows them again; where the identifier stands on that form; which value the entry
+    // check tests (1 a field, 2 the left, 3 the right value column).
+    int16_t DatenBehalten = 0;
+    std::array<std::string, 51> GemerkteFelder;
+    std::array<std::string, 18> GemerkteSpalteH, GemerkteSpalteR;
+    int16_t KennungFeld = 0;
+    int16_t PruefFeldArt = 0;
+
     // The site as typed: Rechtswert and Hochwert in metres; east longitude and north latitude in
     // degrees, minutes and seconds.
     std::array<int32_t, 2> GKKoordinaten{};
@@ -45,6 +61,12 @@ struct Regenwerte
     int16_t GefundeneSpalte = 0, GefundeneZeile = 0;
     int16_t RasterSpalte = 0, RasterZeile = 0;
     int16_t RegenInterpolation = 0; // 1 ja, 0 nein, -1 not chosen
+
+    // Standard statistics: n in 1/a of the eight columns (the ninth stays 0), and rain depth hN in
+    // mm and intensity rN in l/(s*ha) per column c (0 to 8) and duration i (0 to 18); only c 0 to 7
+    // and i 0 to 17 are used.
+    std::array<float, 9> StatistikHaeufigkeit{};
+    std::array<std::array<double, 19>, 9> StatistikRegenhoehe{}, StatistikRegenspende{};
 };
 
 } // namespace ruvo

@@ -1,0 +1,312 @@
+#include "rain/nureins.h"
+
+#include "common/typen.h"
+#include "common/zahlen.h"
+#include "frame/programm.h"
+#include "frame/schirm.h"
+#include "platform/runtime_error.h"
+#include "rain/regendatei.h"
+#include "rain/regendruck.h"
+#include "rain/regeneingabe.h"
+#include "rain/regeneingabepruefung.h"
+#include "rain/regenparameter.h"
+#include "rain/statistik.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace ruvo {
+
+namespace {
+
+using platform::RuntimeError;
+
+bool IstFeld(const platform::Control &c)
+{
+    return platform::sameName(c.name(), "Fld");
+}
+bool IstLinks(const platform::Control &c)
+{
+    return platform::sameName(c.name(), "hn0");
+}
+bool IstRechts(const platform::Control &c)
+{
+    return platform::sameName(c.name(), "rn0");
+}
+
+bool NurBlanks(const std::string &text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+} // namespace
+
+NurEinsForm::NurEinsForm(platform::Desktop &desktop, Programm &p)
+    : Form(desktop, NurEinsDesign())
+    , p_(p)
+{
+}
+
+void NurEinsForm::heutigesDatum(platform::Control &feld)
+{
+    const platform::Date heute = p_.desktop.services().clock.today();
+    feld.setText(KurzesDatum(heute.year, heute.month, heute.day));
+}
+
+void NurEinsForm::onClick(platform::Control &c)
+{
+    if (IstFeld(c)) {
+        p_.regen.PruefFeldArt = 1;
+        p_.blatt.AktFeld = static_cast<int16_t>(c.index());
+    } else if (IstLinks(c) || IstRechts(c)) {
+        p_.regen.PruefFeldArt = IstLinks(c) ? 2 : 3;
+        p_.blatt.AktFeld = static_cast<int16_t>(c.index());
+    }
+}
+
+void NurEinsForm::onGotFocus(platform::Control &c)
+{
+    if (IstLinks(c) || IstRechts(c)) {
+        p_.regen.PruefFeldArt = IstLinks(c) ? 2 : 3;
+        p_.blatt.AktFeld = static_cast<int16_t>(c.index());
+    }
+}
+
+void NurEinsForm::onDblClick(platform::Control &c)
+{
+    if (IstFeld(c) && p_.blatt.AktFeld == 13)
+        heutigesDatum(c);
+}
+
+void NurEinsForm::onKeyPress(platform::Control &c, int &key)
+{
+    const bool feld = IstFeld(c);
+    if (!feld && !IstLinks(c) && !IstRechts(c))
+        return;
+    const int i = c.index();
+    if (feld) {
+        p_.blatt.AktFeld = static_cast<int16_t>(i);
+        if (key == '.' && (i == 9 || i == 10 || i == 14 || i == 15))
+            key = ',';
+        if (i == 13 && c.Text().empty())
+            heutigesDatum(c);
+    } else if (key == '.') {
+        key = ',';
+    }
+    if (key == 13) {
+        key = 0;
+        desktop().sendTab();
+    }
+    p_.regen.PruefFeldArt = feld ? 1 : (IstLinks(c) ? 2 : 3);
+}
+
+void NurEinsForm::onChange(platform::Control &c)
+{
+    if (IstFeld(c)) {
+        // Fields are tested at every keystroke.
+        RegenFeldPruefen(p_);
+        if (p_.blatt.AktFeld != 1000)
+            p_.vorgaben.DatenGeaendert = 1;
+    } else if (IstLinks(c) || IstRechts(c)) {
+        if (p_.blatt.AktFeld != 1000)
+            p_.vorgaben.DatenGeaendert = 1;
+        if (IstLinks(c))
+            p_.regen.PruefFeldArt = 2;
+    }
+}
+
+void NurEinsForm::onLostFocus(platform::Control &c)
+{
+    // Cells are tested when the caret leaves them.
+    if (IstLinks(c) || IstRechts(c))
+        RegenFeldPruefen(p_);
+}
+
+void NurEinsForm::onDeactivate()
+{
+    if (p_.blatt.Fensterebene == 2)
+        ZOrder();
+}
+
+void NurEinsForm::onMenu(platform::MenuItem &item)
+{
+    if (platform::sameName(item.name(), "Tasten")) {
+        // A run-time failure in a file or print command ends it without a message.
+        try {
+            switch (item.index()) {
+            case 0:
+                neu();
+                break;
+            case 1:
+                oeffnen();
+                break;
+            case 2:
+                speichern();
+                break;
+            case 3:
+                drucken();
+                break;
+            default:
+                break;
+            }
+        } catch (const RuntimeError &) {
+        }
+    } else if (platform::sameName(item.name(), "Tasten2")) {
+        standardstatistik();
+    } else if (platform::sameName(item.name(), "Tasten3")) {
+        zurueck();
+    }
+}
+
+bool NurEinsForm::weitermachen()
+{
+    Programm &p = p_;
+    if (p.vorgaben.DatenGeaendert != 1)
+        return true;
+    const int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                                 p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+    p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
+    return antwort != AntwortNein;
+}
+
+void NurEinsForm::neu()
+{
+    if (!weitermachen())
+        return;
+    p_.regen.RegenRasterHorizontal.clear();
+    p_.regen.RegenRasterVertikal.clear();
+    RegenEingabeNeu(p_);
+}
+
+void NurEinsForm::oeffnen()
+{
+    Programm &p = p_;
+    if (!weitermachen())
+        return;
+    p.regen.RegenRasterHorizontal.clear();
+    p.regen.RegenRasterVertikal.clear();
+    RegendateiOeffnen(p);
+    const std::string datei = p.projekt.Regendatei;
+    if (datei.empty())
+        return;
+    const std::size_t punkt = datei.rfind('.');
+    if (punkt == std::string::npos)
+        return;
+    const std::string endung = datei.substr(punkt, 4);
+    if (endung == ".str" || endung == ".STR")
+        RegenFelderFreigeben(p);
+    else
+        p.MsgBox("Das ist keine Regendatei.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+}
+
+void NurEinsForm::speichern()
+{
+    Programm &p = p_;
+    auto &r = p.regen;
+    // Local rain data must reach 60', and once they go beyond 60' they must reach 12h.
+    if (r.RegenArt >= RegenArtHoehen && r.RegenArt <= RegenArtUW) {
+        auto fehlt = [this](int zeile) {
+            return Val(control("hn0", zeile).Text()) == 0 ||
+                   Val(control("rn0", zeile).Text()) == 0;
+        };
+        for (int k = 0; k <= 6; ++k) {
+            if (fehlt(k)) {
+                p.MsgBox("Bitte Daten bis mindestens 60' eingeben !!", 0, "");
+                return;
+            }
+        }
+        if (Val(control("hn0", 7).Text()) != 0 ||
+            Val(control("rn0", 7).Text()) != 0) {
+            for (int k = 8; k <= 13; ++k) {
+                if (fehlt(k)) {
+                    p.MsgBox("Bitte Daten bis mindestens 12h eingeben, oder nur bis 60' !!", 0, "");
+                    return;
+                }
+            }
+        }
+    }
+
+    bool leer = true;
+    for (int i = 0; i <= p.blatt.LetztesFeld && leer; ++i)
+        leer = NurBlanks(Fld(i).Text());
+    for (int k = 0; k < 18 && leer; ++k)
+        leer = NurBlanks(control("hn0", k).Text()) && NurBlanks(control("rn0", k).Text());
+    if (leer) {
+        p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        return;
+    }
+
+    RegenreiheEinlesen(p);
+    RegeneingabePruefen(p);
+    if (p.bemessung.PruefungOk != 1)
+        return;
+    RegenParameterBerechnen(p);
+    if (std::none_of(r.ParameterU.begin(), r.ParameterU.end(), [](float u) { return u > 0; })) {
+        p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        p.bemessung.PruefungOk = 1;
+        return;
+    }
+    RegendateiSpeichern(p);
+}
+
+void NurEinsForm::drucken()
+{
+    RegenreiheEinlesen(p_);
+    RegendatenDrucken(p_);
+}
+
+void NurEinsForm::standardstatistik()
+{
+    Programm &p = p_;
+    auto &r = p.regen;
+    r.RegenArtAktiv = r.RegenArt;
+    r.RegenArt = RegenArtStatistik;
+    try {
+        RegenreiheEinlesen(p);
+        RegeneingabePruefen(p);
+        if (p.bemessung.PruefungOk == 1) {
+            RegenParameterBerechnen(p);
+            if (std::any_of(r.ParameterU.begin(), r.ParameterU.end(),
+                            [](float u) { return u > 0; })) {
+                p.blatt.LetztesFeldGemerkt = p.blatt.LetztesFeld;
+                StandardstatistikBerechnen(p);
+                StandardstatistikAnzeigen(p);
+                p.blatt.LetztesFeld = 16;
+                p.blatt.AktuellesFormular = "Starkreg";
+                p.blatt.Fensterebene = 3;
+                FormularZeigen(p);
+            } else {
+                p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+                p.bemessung.PruefungOk = 1;
+            }
+        }
+    } catch (const RuntimeError &) {
+        // The kind being worked on is restored below whatever failed.
+    }
+    r.RegenArt = r.RegenArtAktiv;
+}
+
+void NurEinsForm::zurueck()
+{
+    Programm &p = p_;
+    auto &r = p.regen;
+    for (int i = 0; i <= std::min<int>(p.blatt.LetztesFeld, 50); ++i)
+        r.GemerkteFelder[i] = Fld(i).Text();
+    for (int k = 0; k < 18; ++k) {
+        r.GemerkteSpalteH[k] = control("hn0", k).Text();
+        r.GemerkteSpalteR[k] = control("rn0", k).Text();
+    }
+    p.blatt.Fensterebene = 1;
+    Unload();
+    // A click on the committed kind reopens this form with the texts just kept.
+    platform::skipOnError([&] {
+        platform::Form &menue = p.formular("Regenmenue");
+        menue.ZOrder();
+        menue.Knopf(r.RegenArtAktiv - 1).setValue(false);
+    });
+}
+
+} // namespace ruvo

@@ -1,0 +1,384 @@
+#include "rain/regendatei.h"
+
+#include "common/textdatei.h"
+#include "common/typen.h"
+#include "common/zahlen.h"
+#include "design/checked_math.h"
+#include "frame/pfadermitteln.h"
+#include "frame/programm.h"
+#include "platform/runtime_error.h"
+#include "platform/utf8.h"
+#include "rain/regeneingabe.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvo {
+
+namespace {
+
+using platform::RuntimeError;
+
+constexpr int ZeilenAnzahl = 22;
+constexpr int ErsteWertzeile = 5; // lines 5 to 22: one standard duration each
+
+constexpr std::array<const char *, 18> Dauerbeschriftung = {
+    "  5 Min.", " 10 Min.", " 15 Min.", " 20 Min.", " 30 Min.", " 45 Min.",
+    " 60 Min.", " 90 Min.", "  2 Std.", "  3 Std.", "  4 Std.", "  6 Std.",
+    "  9 Std.", " 12 Std.", " 18 Std.", " 24 Std.", " 48 Std.", " 72 Std."};
+
+// Columns of the coordinate parts on line 3: longitude degrees, minutes, seconds, then latitude.
+constexpr std::array<int, 6> GeoSpalten = {46, 52, 58, 64, 70, 76};
+
+// The characters from a 1-based column; a line that ends earlier gives what is there.
+std::string Spalten(std::string_view zeile, int spalte, int laenge)
+{
+    return platform::utf8::substr(zeile, static_cast<std::size_t>(spalte - 1),
+                                  static_cast<std::size_t>(laenge));
+}
+
+std::string OhneFuehrendeBlanks(std::string text)
+{
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// A value written into its field replaces the template from its column on: at most the field's
+// length and never past the end of the line.
+void Eintragen(std::string &zeile, int spalte, int laenge, std::string_view wert)
+{
+    namespace utf8 = platform::utf8;
+    const std::size_t start = static_cast<std::size_t>(spalte - 1);
+    const std::size_t zeilenlaenge = utf8::length(zeile);
+    if (start >= zeilenlaenge)
+        return;
+    const std::size_t anzahl =
+        std::min({static_cast<std::size_t>(laenge), utf8::length(wert), zeilenlaenge - start});
+    zeile = utf8::substr(zeile, 0, start) + utf8::substr(wert, 0, anzahl) +
+            utf8::substr(zeile, start + anzahl);
+}
+
+std::string Vorlage(int laenge)
+{
+    return std::string(static_cast<std::size_t>(laenge), ' ');
+}
+
+// The 22 lines as the templates give them, before any value is put in.
+std::vector<std::string> Vorlagen()
+{
+    std::vector<std::string> z;
+    for (int nr = 1; nr <= ZeilenAnzahl; ++nr)
+        z.push_back(Vorlage(nr <= 10 ? 78 : 77));
+    auto fest = [&z](int nr, int spalte, std::string_view text) {
+        Eintragen(z[nr - 1], spalte, static_cast<int>(text.size()), text);
+    };
+    fest(1, 2, "Station");
+    fest(1, 20, ":");
+    fest(1, 49, "Ausgabedatum");
+    fest(1, 62, ":");
+    fest(2, 2, "Kennung");
+    fest(2, 20, ":");
+    fest(2, 34, "Rechtswert");
+    fest(2, 45, ":");
+    fest(2, 55, "Hochwert");
+    fest(2, 64, ":");
+    fest(3, 2, "Bemerkung");
+    fest(3, 20, ":");
+    fest(3, 43, "NG:");
+    fest(3, 49, "NM:");
+    fest(3, 55, "NS:");
+    fest(3, 61, "OG:");
+    fest(3, 67, "OM:");
+    fest(3, 73, "OS:");
+    fest(4, 6, "D");
+    fest(4, 18, "u(D)");
+    fest(4, 32, "w(D)");
+    for (int k = 0; k < 18; ++k)
+        fest(ErsteWertzeile + k, 1, Dauerbeschriftung[k]);
+    return z;
+}
+
+// Station and date are taken unless they read as a number of 0 or less (an empty field of an
+// old file holds a 0).
+bool AlsTextNehmen(const std::string &text)
+{
+    return !(IstZahl(text) && CDbl(text) <= 0);
+}
+
+// Lines 1 to 3: station, date, identifier, coordinates, remark. Lines the file lacks raise the
+// run-time error.
+void KopfLesen(Programm &p, TextLeser &datei)
+{
+    auto &r = p.regen;
+    auto &d = p.projekt;
+    const std::string zeile1 = datei.ZeileLesen();
+    if (std::string station = Spalten(zeile1, 22, 20); AlsTextNehmen(station))
+        r.RegenStationsname = station;
+    if (std::string datum = Spalten(zeile1, 65, 14); AlsTextNehmen(datum))
+        r.RegenDatum = datum;
+
+    const std::string zeile2 = datei.ZeileLesen();
+    r.RegenKennung = Spalten(zeile2, 22, 5);
+    d.GKKoordinatenText[0] = OhneFuehrendeBlanks(Spalten(zeile2, 47, 7));
+    d.GKKoordinatenText[1] = OhneFuehrendeBlanks(Spalten(zeile2, 66, 7));
+
+    const std::string zeile3 = datei.ZeileLesen();
+    r.RegenBemerkung = Spalten(zeile3, 22, 20);
+    for (std::size_t i = 0; i < GeoSpalten.size(); ++i)
+        d.GeoKoordinatenText[i] = OhneFuehrendeBlanks(Spalten(zeile3, GeoSpalten[i], 2));
+}
+
+// Lines 5 to 22: u and w of each duration, and the texts at the lines' ends. The values of a line
+// replace the old ones before the next line is read, so a file that ends early leaves the rest.
+void WertzeilenLesen(Programm &p, TextLeser &datei, bool mitWiederkehrzeiten)
+{
+    auto &r = p.regen;
+    auto &d = p.projekt;
+    for (int k = 0; k < 18; ++k) {
+        std::string zeile = datei.ZeileLesen();
+        std::replace(zeile.begin(), zeile.end(), '.', ',');
+        r.KostraUText[k] = Spalten(zeile, 18, 5);
+        r.ParameterU[k] = CSng(r.KostraUText[k]);
+        r.KostraWText[k] = Spalten(zeile, 31, 6);
+        r.ParameterW[k] = CSng(r.KostraWText[k]);
+        if (k == 0) {
+            d.MittelpunktOstWest = Spalten(zeile, 40, 30);
+            d.RaeumlichInterpoliert = Spalten(zeile, 75, 4);
+        } else if (k == 1) {
+            d.MittelpunktNordSued = Spalten(zeile, 40, 30);
+        } else if (mitWiederkehrzeiten && k == 5) {
+            r.WiederkehrzeitenDatei[0] = Spalten(zeile, 75, 3);
+        } else if (mitWiederkehrzeiten && k == 6) {
+            r.WiederkehrzeitenDatei[1] = Spalten(zeile, 75, 3);
+        }
+    }
+}
+
+// Depth text of a derived value: rounded half to even to one decimal, no leading zero below 1.
+std::string Text1(float wert)
+{
+    return Format(Round(wert, 1), "###.0");
+}
+
+// The depths (kinds A and B) or intensities (kind C) the rain-entry form shows, from u and w.
+void ReiheAusUW(Programm &p)
+{
+    auto &r = p.regen;
+    const int16_t art = r.RegenArt;
+    if (art != RegenArtKostra && art != RegenArtHoehen && art != RegenArtSpenden)
+        return;
+    const double lnT1 = checkedLog(r.Wiederkehrzeiten[0]);
+    const double lnT2 = checkedLog(r.Wiederkehrzeiten[1]);
+    for (int k = 0; k < 18; ++k) {
+        const double u = r.ParameterU[k];
+        const double w = r.ParameterW[k];
+        r.RegenhoeheT1[k] = CSng(u + w * lnT1);
+        r.RegenhoeheT2[k] = CSng(u + w * lnT2);
+        if (art == RegenArtSpenden) {
+            const double dauer = DauerMinuten[k] * 0.006;
+            r.RegenspendeT1[k] = CSng(r.RegenhoeheT1[k] / dauer);
+            r.RegenspendeT2[k] = CSng(r.RegenhoeheT2[k] / dauer);
+            r.RegenspendeT1Text[k] = Text1(r.RegenspendeT1[k]);
+            r.RegenspendeT2Text[k] = Text1(r.RegenspendeT2[k]);
+        } else {
+            r.RegenhoeheT1Text[k] = Text1(r.RegenhoeheT1[k]);
+            r.RegenhoeheT2Text[k] = Text1(r.RegenhoeheT2[k]);
+        }
+    }
+}
+
+std::string Dateiteil(const std::string &pfad)
+{
+    const std::size_t trenner = pfad.find_last_of('/');
+    return trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
+}
+
+// Start folder of both rain-file dialogs.
+std::string StartOrdner(Programm &p)
+{
+    if (!p.vorgaben.LetzterRegenpfad.empty())
+        return p.vorgaben.LetzterRegenpfad;
+    return OrdnerPfad(p, platform::SpecialFolder::Documents);
+}
+
+} // namespace
+
+void RegendateiOeffnen(Programm &p)
+{
+    auto &r = p.regen;
+    p.bemessung.PruefungOk = 1;
+    r.RegenStationsname.clear();
+    r.RegenKennung.clear();
+    r.RegenBemerkung.clear();
+    p.projekt.Regendatei.clear();
+    p.vorgaben.DateiName.clear();
+    try {
+        platform::Control &dialog = p.aktuell().control("Zusatz");
+        dialog.InitDir = StartOrdner(p);
+        dialog.FileName = "*.str";
+        dialog.Filter = "Regendateien|*.str";
+        dialog.DialogTitle = "Gespeicherte Regendateien";
+        dialog.ShowOpen();
+        p.vorgaben.LetzterRegenpfad = dialog.FileName;
+        if (dialog.FileName == "*.str") {
+            p.bemessung.PruefungOk = 0;
+            return;
+        }
+        p.projekt.Regendatei = dialog.FileName;
+        p.vorgaben.DateiName = Dateiteil(dialog.FileName);
+        // Filling the form from the file is no typing: nothing is checked or marked as changed.
+        p.blatt.AktFeld = 1000;
+        p.vorgaben.DatenGeaendert = 0;
+        if (p.blatt.RegenKontext == 1) {
+            RegenEingabeLeeren(p);
+        } else {
+            r.RegenArt = RegenArtDatei;
+            r.RegenArtAktiv = RegenArtDatei;
+        }
+        if (r.RegenArtAktiv > 4)
+            ProjektRegendateiLesen(p);
+        else
+            RegendateiLesen(p);
+    } catch (const RuntimeError &) {
+        p.bemessung.PruefungOk = 0;
+    }
+}
+
+void RegendateiLesen(Programm &p)
+{
+    auto &r = p.regen;
+    auto &d = p.projekt;
+    p.bemessung.PruefungOk = 1;
+    d.GKKoordinatenText.fill("");
+    r.WiederkehrzeitenText.fill("");
+    r.WiederkehrzeitenDatei.fill("");
+    r.RegenStationsname.clear();
+    r.RegenDatum.clear();
+    r.RegenKennung.clear();
+    r.RegenBemerkung.clear();
+    r.RegenArtDatei.clear();
+    d.GeoKoordinatenText.fill("");
+
+    TextLeser datei(d.Regendatei);
+    KopfLesen(p, datei);
+    const std::string zeile4 = datei.ZeileLesen();
+    r.RegenRasterHorizontal = OhneFuehrendeBlanks(Spalten(zeile4, 46, 3));
+    r.RegenRasterVertikal = OhneFuehrendeBlanks(Spalten(zeile4, 52, 3));
+    r.RegenArtDatei = Spalten(zeile4, 75, 1);
+
+    // Local depths and local intensities open each other's files; a file without a letter holds
+    // u and w.
+    const std::string buchstabe = r.RegenArtDatei.empty() ? "D" : r.RegenArtDatei;
+    const bool passt = buchstabe == r.RegenArtBuchstabe ||
+                       (buchstabe == "B" && r.RegenArtBuchstabe == "C") ||
+                       (buchstabe == "C" && r.RegenArtBuchstabe == "B");
+    if (!passt) {
+        p.MsgBox("Diese Station kann mit " + r.RegenArtDatei + " geöffnet werden.",
+                 p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        p.bemessung.PruefungOk = 0;
+        platform::Form &f = p.aktuell();
+        for (int i = 0; i <= p.blatt.LetztesFeld; ++i)
+            f.Fld(i).setText("");
+        for (int k = 0; k < 18; ++k) {
+            f.control("hn0", k).setText("");
+            f.control("rn0", k).setText("");
+        }
+        return;
+    }
+
+    WertzeilenLesen(p, datei, true);
+
+    static const std::array<const char *, 4> Beschriftungen = {
+        "Erfassen und Ändern von Regendaten / KOSTRA Stützwerte  - A -    Datei: ",
+        "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -    Datei: ",
+        "Erfassen und Ändern von Regendaten / örtliche Regenspenden  - C -    Datei: ",
+        "Erfassen und Ändern von Regendaten / u-und w-Werte  - D -    Datei: "};
+    if (r.RegenArt >= RegenArtKostra && r.RegenArt <= RegenArtUW)
+        p.aktuell().setCaption(Beschriftungen[r.RegenArt - 1] + p.vorgaben.DateiName);
+
+    if (r.RegenArt < RegenArtUW) {
+        r.Wiederkehrzeiten[0] = CSng(r.WiederkehrzeitenDatei[0]);
+        r.Wiederkehrzeiten[1] = CSng(r.WiederkehrzeitenDatei[1]);
+    }
+    ReiheAusUW(p);
+    RegenreiheAnzeigen(p);
+}
+
+void ProjektRegendateiLesen(Programm &p)
+{
+    auto &r = p.regen;
+    auto &d = p.projekt;
+    p.bemessung.PruefungOk = 1;
+    d.GKKoordinatenText.fill("");
+    r.RegenStationsname.clear();
+    r.RegenDatum.clear();
+    r.RegenKennung.clear();
+    r.RegenBemerkung.clear();
+    d.GeoKoordinatenText.fill("");
+    try {
+        TextLeser datei(d.Regendatei);
+        KopfLesen(p, datei);
+        const std::string zeile4 = datei.ZeileLesen();
+        r.RegenRasterHorizontal = Spalten(zeile4, 46, 3);
+        r.RegenRasterVertikal = Spalten(zeile4, 52, 3);
+        WertzeilenLesen(p, datei, false);
+    } catch (const RuntimeError &) {
+        // The design goes on with what was read; the rest keeps its values.
+    }
+}
+
+void RegendateiSpeichern(Programm &p)
+{
+    auto &r = p.regen;
+    auto &d = p.projekt;
+    try {
+        platform::Form &f = p.aktuell();
+        platform::Control &dialog = f.control("Zusatz");
+        dialog.InitDir = StartOrdner(p);
+        dialog.FileName = p.vorgaben.DateiName;
+        dialog.Filter = "Regendaten|*.str";
+        dialog.DialogTitle = " Regendatei speichern";
+        dialog.ShowSave();
+        p.vorgaben.DateiName = dialog.FileName;
+        p.vorgaben.LetzterRegenpfad = dialog.FileName;
+
+        std::vector<std::string> z = Vorlagen();
+        auto wert = [&z](int nr, int spalte, int laenge, const std::string &text) {
+            Eintragen(z[nr - 1], spalte, laenge, text);
+        };
+        wert(1, 22, 20, r.RegenStationsname);
+        wert(1, 65, 15, r.RegenDatum);
+        wert(2, 22, 20, r.RegenKennung);
+        wert(2, 47, 7, d.GKKoordinatenText[0]);
+        wert(2, 66, 7, d.GKKoordinatenText[1]);
+        wert(3, 22, 20, r.RegenBemerkung);
+        for (std::size_t i = 0; i < GeoSpalten.size(); ++i)
+            wert(3, GeoSpalten[i], 2, d.GeoKoordinatenText[i]);
+        wert(4, 46, 3, r.RegenRasterHorizontal);
+        wert(4, 52, 3, r.RegenRasterVertikal);
+        wert(4, 75, 1, r.RegenArtBuchstabe);
+        wert(5, 45, 30, d.MittelpunktOstWest);
+        wert(5, 75, 4, d.RaeumlichInterpoliert);
+        wert(6, 45, 30, d.MittelpunktNordSued);
+        wert(10, 75, 3, f.Fld(9).Text());
+        if (r.RegenArt < RegenArtUW)
+            wert(11, 75, 3, f.Fld(10).Text());
+        for (int k = 0; k < 18; ++k) {
+            wert(ErsteWertzeile + k, 18, 5, r.KostraUText[k]);
+            wert(ErsteWertzeile + k, 31, 6, r.KostraWText[k]);
+        }
+        DateiSchreiben(p.vorgaben.DateiName, z);
+
+        p.blatt.AktFeld = 1000;
+        p.vorgaben.DatenGeaendert = 0;
+        DateiSchreiben(EinstellungsdateiPfad(p),
+                       {p.vorgaben.LetzterProjektpfad, p.vorgaben.LetzterRegenpfad});
+    } catch (const RuntimeError &) {
+        // Cancelled, or the file could not be written: nothing more happens.
+    }
+}
+
+} // namespace ruvo

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace ruvo {
+
+struct Programm;
+
+// Rain files (*.str): 22 fixed-column lines with the rain-series header and u and w of the 18
+// standard durations. The file dialog is the control `Zusatz` of the current form.
+
+// Lets the user choose a rain file and reads it: on the rain-entry form (rain context 1) with
+// its kind test and display, else as the rain source of the project. `PruefungOk` 1 when a file
+// was chosen and, on the rain-entry form, read and accepted; 0 otherwise. Never shows a message
+// of its own besides the kind test's.
+void RegendateiOeffnen(Programm &p);
+
+// Reads `Regendatei` for the rain-entry form: header, kind letter, u and w, return periods; the
+// depths or intensities of the current kind are derived from u and w and the series is shown.
+// A kind letter that does not fit shows its message and empties the form. Any other failure
+// raises the run-time error for the caller.
+void RegendateiLesen(Programm &p);
+
+// Reads header and u and w of `Regendatei` again for the design. Never fails: a file that cannot
+// be read, or only in part, leaves what was read and keeps `PruefungOk` 1.
+void ProjektRegendateiLesen(Programm &p);
+
+// Lets the user choose a file name, writes the rain series and rewrites the settings file. A
+// cancelled dialog writes nothing; a failure ends it quietly.
+void RegendateiSpeichern(Programm &p);
+
+} // namespace ruvo

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace ruvo {
+
+struct Programm;
+
+// Procedures on the rain-entry form as the current form: its fields `Fld` 0 to `LetztesFeld` and
+// its two value columns `hn0` and `rn0` of 18 rows.
+
+// Empties the form for a new series; kind A gets its fixed return periods 1 and 100 again.
+void RegenEingabeNeu(Programm &p);
+
+// Empties the value columns and the fields before a rain file is read into the form; nothing while
+// a rain file or a coordinate lookup is the rain source.
+void RegenEingabeLeeren(Programm &p);
+
+// Enables and frames the fields and rows the current kind takes input in.
+void RegenFelderFreigeben(Programm &p);
+
+// Puts the rain series into the form: header, return periods, grid cell (kind A) and the values
+// of the kind.
+void RegenreiheAnzeigen(Programm &p);
+
+// Reads the form into the rain series; a statement that fails is skipped.
+void RegenreiheEinlesen(Programm &p);
+
+} // namespace ruvo

@@ -1,0 +1,314 @@
+#include "regeneingabe_fixture.h"
+
+#include "common/textdatei.h"
+#include "platform/utf8.h"
+#include "rain/regendatei.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using regeneingabe::fs::path;
+
+class Regendatei : public regeneingabe::Programmlauf
+{
+protected:
+    // The rain series of the fixture file, as the rain-entry form leaves it before saving.
+    void reiheDerFixture()
+    {
+        auto &r = p.regen;
+        r.RegenStationsname = "Dornalt Mitte";
+        r.RegenDatum = "21.12.2026";
+        r.RegenKennung = "DN1";
+        r.RegenBemerkung = "Probe Süd";
+        p.projekt.GKKoordinatenText = {"4478481", "5333244"};
+        p.projekt.GeoKoordinatenText = {"11", "42", "39", "48", "08", "16"};
+        p.projekt.MittelpunktOstWest = "0,515 km östlich";
+        p.projekt.MittelpunktNordSued = "2,008 km südlich";
+        p.projekt.RaeumlichInterpoliert = "ja";
+        r.KostraUText = {"4,914",  "7,738",  "9,467",  "10,695", "12,328", "13,661",
+                         "14,49",  "16,019", "17,221", "19,045", "20,47",  "22,623",
+                         "25,049", "26,88",  "29,734", "31,96",  "40,936", "47,292"};
+        r.KostraWText = {"2,172", "2,982",  "3,623",  "4,155",  "5,008", "6,063",
+                         "6,944", "7,393",  "7,72",   "8,201",  "8,571", "9,127",
+                         "9,693", "10,141", "10,786", "11,267", "12,41", "13,095"};
+        fld(9).setText("2");
+        fld(10).setText("50");
+    }
+
+    // The fixture with one line changed, under a name of the test's choosing.
+    path abgewandelt(const std::string &name, int zeile, int spalte, const std::string &text)
+    {
+        std::vector<std::string> zeilen = ruvo::DateiLesen(fixture("dornalt_b.str"));
+        if (zeile > 0)
+            zeilen[zeile - 1].replace(spalte - 1, text.size(), text);
+        const path ziel = dokumente / name;
+        ruvo::DateiSchreiben(ziel, zeilen);
+        return ziel;
+    }
+
+    path gekuerzt(const std::string &name, std::size_t zeilen, const std::string &zeile4 = "")
+    {
+        std::vector<std::string> alle = ruvo::DateiLesen(fixture("dornalt_b.str"));
+        if (!zeile4.empty())
+            alle[3] = zeile4;
+        alle.resize(zeilen);
+        const path ziel = dokumente / name;
+        ruvo::DateiSchreiben(ziel, alle);
+        return ziel;
+    }
+};
+
+TEST_F(Regendatei, SavingWritesTheFixtureByteForByteAndTheSettingsFile)
+{
+    eingabeOeffnen(2);
+    reiheDerFixture();
+    const path ziel = dokumente / "dornalt_b.str";
+    d.chooseFile(ziel.string());
+    p.vorgaben.LetzterProjektpfad = "/projekte/mulde.vrs";
+    p.vorgaben.DatenGeaendert = 1;
+
+    ruvo::RegendateiSpeichern(p);
+
+    EXPECT_EQ(dateiInhalt(ziel), dateiInhalt(fixture("dornalt_b.str")));
+    ASSERT_EQ(d.services().files.calls.size(), 1u);
+    const auto &aufruf = d.services().files.calls[0];
+    EXPECT_TRUE(aufruf.save);
+    EXPECT_EQ(aufruf.request.title, " Regendatei speichern");
+    EXPECT_EQ(aufruf.request.filter, "Regendaten|*.str");
+    EXPECT_EQ(aufruf.request.initDir, dokumente.string());
+    EXPECT_EQ(aufruf.request.fileName, "");
+    EXPECT_EQ(p.vorgaben.DateiName, ziel.string());
+    EXPECT_EQ(p.vorgaben.LetzterRegenpfad, ziel.string());
+    EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
+    EXPECT_EQ(p.blatt.AktFeld, 1000);
+    EXPECT_EQ(dateiInhalt(dokumente / "ProjektPfad_Ruvo.ini"),
+              "/projekte/mulde.vrs\r\n" + ziel.string() + "\r\n");
+}
+
+TEST_F(Regendatei, FixtureHasTheTemplateLengths)
+{
+    const std::vector<std::string> zeilen = ruvo::DateiLesen(fixture("dornalt_b.str"));
+    ASSERT_EQ(zeilen.size(), 22u);
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        EXPECT_EQ(platform::utf8::length(zeilen[i]), i < 10 ? 78u : 77u) << "Zeile " << i + 1;
+}
+
+TEST_F(Regendatei, ValuesLongerThanTheirFieldsAreCutAndKindDWritesNoT2)
+{
+    eingabeOeffnen(4);
+    reiheDerFixture();
+    auto &r = p.regen;
+    r.RegenStationsname = "Eine sehr lange Station am Rand";
+    r.RegenDatum = "Montag, 21.12.2026";
+    r.RegenKennung = "ABCDEFGH";
+    r.KostraUText[0] = "15,678";
+    r.KostraWText[0] = "12,345";
+    fld(10).setText("50");
+    const path ziel = dokumente / "lang.str";
+    d.chooseFile(ziel.string());
+    ruvo::RegendateiSpeichern(p);
+
+    const std::vector<std::string> zeilen = ruvo::DateiLesen(ziel);
+    ASSERT_EQ(zeilen.size(), 22u);
+    EXPECT_EQ(zeilen[0].substr(21, 20), "Eine sehr lange Stat");
+    EXPECT_EQ(zeilen[0].substr(64), "Montag, 21.12.");
+    EXPECT_EQ(zeilen[1].substr(21, 8), "ABCDEFGH");
+    EXPECT_EQ(zeilen[4].substr(17, 5), "15,67");
+    EXPECT_EQ(zeilen[4].substr(30, 6), "12,345");
+    EXPECT_EQ(zeilen[3].substr(74, 1), "D");
+    EXPECT_EQ(zeilen[9].substr(74, 3), "2  ");
+    EXPECT_EQ(zeilen[10].substr(74), "   ");
+
+    // Read back, the identifier keeps its first five characters and u its cut text.
+    r.RegenKennung.clear();
+    p.projekt.Regendatei = ziel.string();
+    ruvo::ProjektRegendateiLesen(p);
+    EXPECT_EQ(r.RegenKennung, "ABCDE");
+    EXPECT_EQ(r.KostraUText[0], "15,67");
+    EXPECT_FLOAT_EQ(r.ParameterU[0], 15.67f);
+    EXPECT_EQ(r.RegenStationsname, "Eine sehr lange Stat");
+}
+
+TEST_F(Regendatei, OpeningOnTheRainEntryFormShowsTheSeriesOfTheKind)
+{
+    eingabeOeffnen(2);
+    d.chooseFile(fixture("dornalt_b.str").string());
+    oeffnen();
+
+    EXPECT_TRUE(d.messages().empty()) << letzteMeldung();
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(p.vorgaben.DateiName, "dornalt_b.str");
+    EXPECT_EQ(eingabe().Caption(),
+              "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -    Datei: "
+              "dornalt_b.str");
+    const auto &aufruf = d.services().files.calls.at(0);
+    EXPECT_FALSE(aufruf.save);
+    EXPECT_EQ(aufruf.request.title, "Gespeicherte Regendateien");
+    EXPECT_EQ(aufruf.request.filter, "Regendateien|*.str");
+    EXPECT_EQ(aufruf.request.fileName, "*.str");
+    EXPECT_EQ(aufruf.request.initDir, dokumente.string());
+
+    // The header as the columns hold it: station and remark with their trailing blanks.
+    EXPECT_EQ(fld(0).Text(), "Dornalt Mitte       ");
+    EXPECT_EQ(fld(11).Text(), "DN1  ");
+    EXPECT_EQ(fld(12).Text(), "Probe Süd           ");
+    EXPECT_EQ(fld(13).Text(), "21.12.2026    ");
+    EXPECT_EQ(fld(1).Text(), "4478481");
+    EXPECT_EQ(fld(8).Text(), "16");
+    EXPECT_EQ(fld(9).Text(), "2  ");
+    EXPECT_EQ(fld(10).Text(), "50 ");
+    // Depths for T1 = 2 a and T2 = 50 a from u and w: 4,914 + 2,172 ln 2 and ln 50.
+    EXPECT_EQ(links(0).Text(), "6,4");
+    EXPECT_EQ(rechts(0).Text(), "13,4");
+    EXPECT_EQ(links(17).Text(), "56,4");
+    EXPECT_TRUE(links(5).Enabled());
+    EXPECT_EQ(links(5).BorderStyle(), 1);
+
+    const auto &r = p.regen;
+    EXPECT_EQ(r.KostraUText[3], "10,69");
+    EXPECT_EQ(r.KostraWText[0], "2,172 ");
+    EXPECT_FLOAT_EQ(r.ParameterW[13], 10.141f);
+    EXPECT_EQ(p.projekt.MittelpunktOstWest, "     0,515 km östlich         ");
+    EXPECT_EQ(p.projekt.MittelpunktNordSued, "     2,008 km südlich         ");
+    EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "ja  ");
+    EXPECT_EQ(r.RegenArtDatei, "B");
+    EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
+}
+
+TEST_F(Regendatei, EveryPointOfTheValueLinesIsReadAsAComma)
+{
+    p.projekt.Regendatei = abgewandelt("punkt.str", 5, 18, "8.123").string();
+    ruvo::ProjektRegendateiLesen(p);
+    EXPECT_EQ(p.regen.KostraUText[0], "8,123");
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 8.123f);
+    // The header lines stay as they are.
+    EXPECT_EQ(p.regen.RegenDatum, "21.12.2026    ");
+}
+
+struct Artpruefung
+{
+    int art;
+    const char *buchstabe; // line 4 from column 75; "" ends the line before it
+    bool angenommen;
+};
+
+class Artbuchstabe : public Regendatei, public testing::WithParamInterface<Artpruefung>
+{
+};
+
+TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
+{
+    const Artpruefung fall = GetParam();
+    std::string zeile4 = ruvo::DateiLesen(fixture("dornalt_b.str"))[3].substr(0, 74);
+    zeile4 += fall.buchstabe;
+    if (*fall.buchstabe)
+        zeile4 += "   ";
+    const path datei = gekuerzt("art.str", 22, zeile4);
+    eingabeOeffnen(fall.art);
+    d.type(fld(0), "Alt");
+    d.answerYes(); // the typed station is lost
+    d.chooseFile(datei.string());
+    oeffnen();
+
+    if (fall.angenommen) {
+        EXPECT_EQ(p.bemessung.PruefungOk, 1);
+        EXPECT_EQ(fld(0).Text(), "Dornalt Mitte       ");
+        EXPECT_EQ(d.messages().size(), 1u) << letzteMeldung();
+    } else {
+        EXPECT_EQ(p.bemessung.PruefungOk, 0);
+        EXPECT_EQ(letzteMeldung(),
+                  std::string("Diese Station kann mit ") + fall.buchstabe + " geöffnet werden.");
+        EXPECT_EQ(d.messages().back().title, "Fehler");
+        EXPECT_EQ(d.messages().back().style, 16);
+        EXPECT_EQ(fld(0).Text(), "");
+        EXPECT_EQ(links(2).Text(), "");
+        EXPECT_EQ(p.projekt.Regendatei, datei.string());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Regendatei, Artbuchstabe,
+                         testing::Values(Artpruefung{1, "B", false}, Artpruefung{2, "C", true},
+                                         Artpruefung{3, "B", true}, Artpruefung{4, "", true},
+                                         Artpruefung{2, "", false}, Artpruefung{4, "B", false}));
+
+TEST_F(Regendatei, AFileThatCannotBeReadEndsQuietlyForTheDesignAndKeepsPruefungOk)
+{
+    p.regen.ParameterU.fill(7);
+    p.regen.ParameterW.fill(3);
+    p.regen.RegenStationsname = "vorher";
+    p.projekt.GKKoordinatenText = {"1", "2"};
+    p.bemessung.PruefungOk = 0;
+
+    p.projekt.Regendatei = (dokumente / "fehlt.str").string();
+    ruvo::ProjektRegendateiLesen(p);
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(p.regen.RegenStationsname, "");
+    EXPECT_EQ(p.projekt.GKKoordinatenText[0], "");
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 7);
+
+    // A file that ends after line 12: the first eight durations are the file's.
+    p.projekt.Regendatei = gekuerzt("kurz.str", 12).string();
+    ruvo::ProjektRegendateiLesen(p);
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(p.regen.RegenStationsname, "Dornalt Mitte       ");
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[7], 16.01f); // five columns of "16,019"
+    EXPECT_FLOAT_EQ(p.regen.ParameterW[7], 7.393f);
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[8], 7);
+    EXPECT_FLOAT_EQ(p.regen.ParameterW[17], 3);
+    EXPECT_TRUE(d.messages().empty());
+}
+
+TEST_F(Regendatei, OpeningFailuresOnTheRainEntryFormGiveNoMessage)
+{
+    eingabeOeffnen(2);
+    // Cancelled.
+    d.cancelFile();
+    oeffnen();
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
+    EXPECT_EQ(p.projekt.Regendatei, "");
+    // The pattern itself returned.
+    d.chooseFile("*.str");
+    oeffnen();
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
+    // A file that ends early.
+    d.chooseFile(gekuerzt("kurz.str", 12).string());
+    oeffnen();
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
+    EXPECT_TRUE(d.messages().empty()) << letzteMeldung();
+}
+
+TEST_F(Regendatei, InTheProjectContextAChosenFileBecomesTheRainSourceEvenWhenUnreadable)
+{
+    d.menu("Startblatt", "Menue", 1);
+    const path fehlt = dokumente / "fehlt.str";
+    d.chooseFile(fehlt.string());
+    ruvo::RegendateiOeffnen(p);
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(p.regen.RegenArt, 5);
+    EXPECT_EQ(p.regen.RegenArtAktiv, 5);
+    EXPECT_EQ(p.projekt.Regendatei, fehlt.string());
+    EXPECT_EQ(p.vorgaben.DateiName, "fehlt.str");
+    EXPECT_TRUE(d.messages().empty());
+}
+
+TEST_F(Regendatei, AFileWithAnotherExtensionIsShownAndThenRefused)
+{
+    for (const char *name : {"regen.txt", "regen.Str"}) {
+        eingabeOeffnen(2);
+        d.clearMessages();
+        const path datei = abgewandelt(name, 0, 0, "");
+        d.chooseFile(datei.string());
+        oeffnen();
+        EXPECT_EQ(fld(0).Text(), "Dornalt Mitte       ") << name;
+        ASSERT_EQ(d.messageTexts(), std::vector<std::string>{"Das ist keine Regendatei."}) << name;
+        d.menu("NurEins", "Tasten3");
+        d.click(d.control("Regenmenue", "Steuer", 0));
+    }
+}
+
+} // namespace
