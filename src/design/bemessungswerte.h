@@ -15,6 +15,18 @@ struct Bemessungswerte
 {
     int16_t PruefungOk = 0; // 1 passed, 0 failed, 2 outside the regional grid only
 
+    // Field types of the active sheet, by field index: 0 free text, 1 whole number, 2 decimal
+    // number, 3 decimal number with exponent; all not below 0.
+    std::array<int16_t, 71> FeldTyp{};
+    int16_t FeldBlatt = 0;  // the sheet `FeldTyp` was built for
+    std::string FeldText;   // the text of the field under check
+    int16_t PruefBlatt = 0; // the sheet the plausibility check applies its rules of
+    int16_t BlattOk = 0;    // 1 when the plausibility check found nothing, else 0
+
+    // Pipe counts of the trench and the swale-trench, left by the input check.
+    int16_t RohrAnzahlRigole = 0;
+    int16_t RohrAnzahlMuldenRigole = 0;
+
     // Design-rain table, rebuilt by every calculation.
     std::array<int16_t, TabellenGroesse> Regendauern{}; // D in minutes
     std::array<float, TabellenGroesse> Regenspenden{};  // r(D) in l/(s·ha) for `Haeufigkeit`
@@ -35,6 +47,8 @@ struct Bemessungswerte
     int16_t MassgebenderIndex = 0;
     int16_t Berechnungsfall = 0;
     std::string WasseraustrittMuldenRigoleRund;
+    float WasseraustrittErforderlichWert = 0; // trench: required outlet area of the pipes, cm²/m
+    float WasseraustrittMuldenRigoleWert = 0; // swale-trench: the same
 
     // Warning list: one fixed slot per warning; a slot counts as set when its flag is above 0.
     std::array<std::string, WarnPlaetze> Warntexte{};
