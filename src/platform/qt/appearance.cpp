@@ -1,5 +1,7 @@
 #include "platform/qt/appearance.h"
 
+#include "platform/form.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStringList>
@@ -114,6 +116,15 @@ QString displayText(const std::string &text)
     QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QString displayText(const std::string &text, const std::string &fontName)
+{
+    QString s = displayText(text);
+    if (sameName(fontName, "Symbol"))
+        for (auto &c : s)
+            c = symbolCharacter(c);
     return s;
 }
 

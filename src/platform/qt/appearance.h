@@ -25,5 +25,7 @@ QChar symbolCharacter(QChar c);
 
 // Program texts break lines with CR LF; Qt's widgets want LF.
 QString displayText(const std::string &text);
+// The same for a text set in the named font: in "Symbol" every character shows its symbol sign.
+QString displayText(const std::string &text, const std::string &fontName);
 
 } // namespace platform::qt

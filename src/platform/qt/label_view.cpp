@@ -23,7 +23,7 @@ void LabelView::syncContent()
     const Control &c = control();
     if (first_ || c.Caption() != caption_) {
         caption_ = c.Caption();
-        label_->setText(displayText(caption_));
+        label_->setText(displayText(caption_, c.FontName()));
     }
     if (first_ || c.BorderStyle() != border_) {
         border_ = c.BorderStyle();

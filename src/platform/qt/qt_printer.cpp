@@ -46,7 +46,7 @@ void QtPrinter::print(const std::string &text)
     QFontMetricsF metrics(font, printer_.get());
     // CurrentY is the top of the text.
     QPointF at(x_ * pixelsPerTwip_, y_ * pixelsPerTwip_ + metrics.ascent());
-    painter_.drawText(at, QString::fromStdString(text));
+    painter_.drawText(at, displayText(text, fontName_));
     x_ = 0;
     y_ += static_cast<float>(metrics.height() / pixelsPerTwip_);
 }

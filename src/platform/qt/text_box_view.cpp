@@ -19,6 +19,9 @@ void paint(QWidget &widget, uint32_t back, uint32_t fore)
     palette.setColor(QPalette::Base, toQColor(back));
     palette.setColor(QPalette::Active, QPalette::Text, toQColor(fore));
     palette.setColor(QPalette::Inactive, QPalette::Text, toQColor(fore));
+    // A disabled field shows its text in grey on its own back colour, readable also on grey forms.
+    palette.setColor(QPalette::Disabled, QPalette::Base, toQColor(back));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     widget.setPalette(palette);
 }
 
