@@ -2,9 +2,13 @@
 
 #include "common/typen.h"
 #include "common/zahlen.h"
+#include "design/beckenversickerung.h"
 #include "design/flaechenversickerung.h"
+#include "design/muldenrigolenversickerung.h"
 #include "design/muldenversickerung.h"
 #include "design/rechenwerte.h"
+#include "design/rigolenversickerung.h"
+#include "design/schachtversickerung.h"
 #include "design/warnliste.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
@@ -173,13 +177,19 @@ void AnlageBemessen(Programm &p)
         MuldeBemessen(p, r);
         break;
     case BlattRigole:
+        RigoleBemessen(p, r);
+        break;
     case BlattRigMul:
-        // The trench and swale-trench sections come with their forms.
+        MuldenRigoleBemessen(p, r);
         break;
     default:
-        if (p.blatt.AktivesBlatt == BlattSchacht || p.blatt.AktivesBlatt == BlattBecken)
-            break; // likewise the shaft and basin sections
-        FlaecheBemessen(p, r);
+        // The shaft's case carries its type, so the shaft and the basin go by the sheet.
+        if (p.blatt.AktivesBlatt == BlattSchacht)
+            SchachtBemessen(p, r);
+        else if (p.blatt.AktivesBlatt == BlattBecken)
+            BeckenBemessen(p, r);
+        else
+            FlaecheBemessen(p, r);
         break;
     }
 }

@@ -132,6 +132,18 @@ Register massgebenderIndex("MassgebenderIndex", Zahl(RUVO_FELD(bemessung.Massgeb
 Register maxIndex("MaxIndex", Zahl(RUVO_FELD(bemessung.MaxIndex)));
 Register letzterIndex("LetzterIndex", Zahl(RUVO_FELD(bemessung.LetzterIndex)));
 Register berechnungsfall("Berechnungsfall", Zahl(RUVO_FELD(bemessung.Berechnungsfall)));
+// The pipe counts stand in for what the input check leaves behind.
+Register rohrAnzahlRigole("RohrAnzahlRigole", Zahl(RUVO_FELD(bemessung.RohrAnzahlRigole)));
+Register rohrAnzahlMuldenRigole("RohrAnzahlMuldenRigole",
+                                Zahl(RUVO_FELD(bemessung.RohrAnzahlMuldenRigole)));
+Register wasseraustrittWert("WasseraustrittErforderlichWert",
+                            Zahl(RUVO_FELD(bemessung.WasseraustrittErforderlichWert)));
+Register wasseraustrittMrWert("WasseraustrittMuldenRigoleWert",
+                              Zahl(RUVO_FELD(bemessung.WasseraustrittMuldenRigoleWert)));
+Register wasseraustritt("WasseraustrittErforderlich",
+                        Text(RUVO_FELD(projekt.WasseraustrittErforderlich), false));
+Register wasseraustrittMr("WasseraustrittMuldenRigole",
+                          Text(RUVO_FELD(projekt.WasseraustrittMuldenRigole), false));
 Register auWert("AuWert", Zahl(RUVO_FELD(bemessung.AuWert)));
 
 } // namespace
