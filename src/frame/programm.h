@@ -2,10 +2,14 @@
 
 #include "design/bemessungswerte.h"
 #include "frame/blattzustand.h"
+#include "frame/druckzustand.h"
 #include "frame/projektdaten.h"
 #include "frame/vorgaben.h"
+#include "help/hilfewerte.h"
 #include "platform/desktop.h"
 #include "rain/regenwerte.h"
+#include "reports/berichtswerte.h"
+#include "screens/flaechenblattwerte.h"
 
 #include <string>
 
@@ -27,6 +31,10 @@ struct Programm
     ProjektDaten projekt;
     Regenwerte regen;
     Bemessungswerte bemessung;
+    Druckzustand druck;
+    Berichtswerte bericht;
+    Hilfewerte hilfe;
+    Flaechenblattwerte flaechenblatt;
 
     // The form the shared procedures read and fill; loaded afresh when it was unloaded.
     platform::Form &aktuell() { return desktop.form(blatt.AktuellesFormular); }

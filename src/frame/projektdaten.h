@@ -41,7 +41,7 @@ struct ProjektDaten
     std::string DrosselabflussRigMulText, EntleerungszeitMaxRigMulText;
     std::string HaeufigkeitMuldeRigMulText, HaeufigkeitRigoleRigMulText, ReserveRigMulText;
     std::string RohrAnzahlRigMulText;
-    std::string WasseraustrittMuldenRigole, WasseraustrittMuldenRigoleRund;
+    std::string WasseraustrittMuldenRigole;
     // Shaft
     std::string SchachtartText = "Schacht Typ A";
     std::string InnendurchmesserSchachtText, AussendurchmesserSchachtText, ZulaufsohleText;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/design.h"
+#include "platform/desktop.h"
+#include "platform/form.h"
+
+namespace ruvo {
+
+struct Programm;
+
+// The table of controls of the area sheet.
+platform::FormDesign FlaechenblattDesign();
+
+// The detailed area sheet (sheet 10): up to ten partial areas with their runoff coefficients
+// give A_u. Names, kinds of surface and coefficients can be picked by a double click.
+class FlaechenblattForm : public platform::Form
+{
+public:
+    FlaechenblattForm(platform::Desktop &desktop, Programm &p);
+
+    void onClick(platform::Control &c) override;
+    void onGotFocus(platform::Control &c) override;
+    void onKeyPress(platform::Control &c, int &key) override;
+    void onChange(platform::Control &c) override;
+    void onDblClick(platform::Control &c) override;
+    void onDeactivate() override;
+    void onMenu(platform::MenuItem &m) override;
+
+private:
+    void nameWaehlen();
+    void psiWaehlen();
+    void befestigungWaehlen();
+    // Opens the runoff picker with the half that can be chosen framed and white, the other
+    // half disabled.
+    void abflusswahlZeigen(bool werteWaehlbar);
+    void zeilenUebernehmen();
+    void neu();
+    void auUebernehmen();
+    void zurueck(bool summeGeaendert);
+
+    Programm &p_;
+};
+
+} // namespace ruvo
