@@ -22,7 +22,10 @@ struct Blattzustand
     int16_t RegenQuelleFeld = 0;
     std::string RueckkehrFormular;
     int16_t AktFeld = 1000; // 1000: no field
+    int16_t GemerktesFeld = 0; // `AktFeld` kept while "Rechnen" runs
     int16_t Fensterebene = 0;
+    // 1 while the standard statistics are shown from the project form: its field checks are off.
+    int16_t StatistikAnzeige = 0;
     int16_t RegenKontext = 0;
     int16_t AusProjekt = 0;
     std::array<int16_t, 2> HauptfensterPos{0, 0}; // top, left in twips

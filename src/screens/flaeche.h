@@ -2,7 +2,7 @@
 
 #include "platform/design.h"
 #include "platform/desktop.h"
-#include "platform/form.h"
+#include "screens/anlagenformular_verhalten.h"
 
 namespace ruvo {
 
@@ -11,14 +11,15 @@ struct Programm;
 // The table of controls of the surface form.
 platform::FormDesign FlaecheDesign();
 
-// The surface infiltration form (sheet 1).
-class FlaecheForm : public platform::Form
+// The surface infiltration form (sheet 1). It has no surcharge factor.
+class FlaecheForm : public AnlagenFormular
 {
 public:
     FlaecheForm(platform::Desktop &desktop, Programm &p);
 
-private:
-    Programm &p_;
+protected:
+    bool leertErgebnisse(int geaendert) const override;
+    void feldPruefungen(platform::Control &verlassen) override;
 };
 
 } // namespace ruvo

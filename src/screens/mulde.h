@@ -2,7 +2,7 @@
 
 #include "platform/design.h"
 #include "platform/desktop.h"
-#include "platform/form.h"
+#include "screens/anlagenformular_verhalten.h"
 
 namespace ruvo {
 
@@ -12,13 +12,13 @@ struct Programm;
 platform::FormDesign MuldeDesign();
 
 // The swale infiltration form (sheet 2).
-class MuldeForm : public platform::Form
+class MuldeForm : public AnlagenFormular
 {
 public:
     MuldeForm(platform::Desktop &desktop, Programm &p);
 
-private:
-    Programm &p_;
+protected:
+    bool leertErgebnisse(int geaendert) const override;
 };
 
 } // namespace ruvo

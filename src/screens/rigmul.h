@@ -2,7 +2,7 @@
 
 #include "platform/design.h"
 #include "platform/desktop.h"
-#include "platform/form.h"
+#include "screens/anlagenformular_verhalten.h"
 
 namespace ruvo {
 
@@ -11,14 +11,17 @@ struct Programm;
 // The table of controls of the swale-trench infiltration form.
 platform::FormDesign RigMulDesign();
 
-// The swale-trench infiltration form (sheet 4).
-class RigMulForm : public platform::Form
+// The swale-trench infiltration form (sheet 4). The pipe count switches the pipe diameters and
+// the throttle outflow on and off; swale and trench have exceedance frequencies of their own.
+class RigMulForm : public AnlagenFormular
 {
 public:
     RigMulForm(platform::Desktop &desktop, Programm &p);
 
-private:
-    Programm &p_;
+protected:
+    bool leertErgebnisse(int geaendert) const override;
+    void feldGeaendert(platform::Control &c) override;
+    void feldPruefungen(platform::Control &verlassen) override;
 };
 
 } // namespace ruvo

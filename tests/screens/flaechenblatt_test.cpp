@@ -351,9 +351,15 @@ TEST_P(AuUebernehmen, WritesTheRoundedSumAndItsOriginIntoTheProjectForm)
     EXPECT_EQ(p.blatt.AktivesBlatt, 0);
     EXPECT_EQ(p.blatt.Fensterebene, 1);
     EXPECT_EQ(p.blatt.LetztesFeld, 21);
-    EXPECT_EQ(p.blatt.AktFeld, 1000);
     EXPECT_EQ(p.blatt.AktuellesFormular, "Versickerung");
     EXPECT_EQ(d.desktop().activeChild(), &projekt());
+    // The sheet leaves no current field; the project form's field that gets the focus back
+    // becomes the current one.
+    platform::Control *fokus = d.desktop().focus();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(&fokus->form(), &projekt());
+    EXPECT_EQ(fokus->name(), "Fld");
+    EXPECT_EQ(p.blatt.AktFeld, fokus->index());
     for (std::size_t i = 0; i < u.zeilen.size(); ++i) {
         EXPECT_EQ(p.projekt.FlaechenAE[i], u.zeilen[i].ae);
         EXPECT_EQ(p.projekt.FlaechenPsi[i], u.zeilen[i].psi);

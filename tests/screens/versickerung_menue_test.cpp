@@ -1,0 +1,341 @@
+// The menus of the project form.
+#include "versickerung_fixture.h"
+
+#include "common/textdatei.h"
+#include "common/typen.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using versickerung::Projekt;
+namespace fs = std::filesystem;
+
+TEST_F(Projekt, NeuAnsweredNoKeepsEverythingAndYesEmptiesTheProject)
+{
+    tippen(0, "Hafen");
+    quelle(6);
+    eingeben(4, {"4478481", "5333244"});
+    const std::string frage = "Nicht gespeicherte Daten gehen verloren. Trotzdem ausführen?";
+
+    d.answerNo();
+    menue("TastenD1", 0);
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].title, "Hinweis:");
+    EXPECT_EQ(d.messages()[0].style, 36);
+    EXPECT_EQ(d.messages()[0].prompt, frage);
+    EXPECT_EQ(text(0), "Hafen");
+    EXPECT_EQ(text(4), "4478481");
+    EXPECT_EQ(text(18), "Gauß-Krüger Koord.");
+    EXPECT_EQ(f().Caption(), "Versickerungsbemessung");
+
+    feld(1).setText("01.01.2000");
+    d.answerYes();
+    menue("TastenD1", 0);
+    for (int i = 0; i <= 21; ++i)
+        EXPECT_EQ(text(i), i == 1 ? "21.12.2026" : "") << i;
+    for (int i = 4; i <= 11; ++i) {
+        EXPECT_FALSE(feld(i).Enabled()) << i;
+        EXPECT_EQ(feld(i).BorderStyle(), 0) << i;
+    }
+    EXPECT_FALSE(f().Knopf(0).Enabled());
+    EXPECT_EQ(f().Caption(), "Versickerung");
+    EXPECT_EQ(p.projekt.GKKoordinatenText[0], "");
+    EXPECT_EQ(p.regen.RegenArtAktiv, 0);
+}
+
+TEST_F(Projekt, SpeichernWritesTheOriginOfAuBeforeTheProjectIsTakenOver)
+{
+    struct Fall
+    {
+        int16_t herkunft;
+        std::string au, feld17;
+    };
+    for (const Fall &fall : std::vector<Fall>{
+             {2, "", "nach Flächenermittlung"},
+             {1, "250", "ohne genaue Flächenermittlung"},
+             {1, "", "vorher"},
+             {0, "250", "vorher"},
+         }) {
+        feld(15).setText(fall.au);
+        feld(17).setText("vorher");
+        p.projekt.AuHerkunft = fall.herkunft;
+        const fs::path datei = ordner / ("projekt" + std::to_string(fall.herkunft) + fall.au);
+        d.chooseFile(datei.string());
+        menue("TastenD1", 2);
+        EXPECT_EQ(text(17), fall.feld17) << fall.herkunft << " " << fall.au;
+        EXPECT_EQ(p.projekt.AuHerkunftText, fall.feld17);
+        const auto zeilen = ruvo::DateiLesen(datei.string() + ".vrs");
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), fall.feld17), zeilen.end());
+    }
+    EXPECT_TRUE(meldungen().empty());
+}
+
+TEST_F(Projekt, OeffnenFillsTheFormFromTheFileAsItWasSaved)
+{
+    tippen(0, "Dornalt");
+    tippen(15, "250");
+    quelle(6);
+    eingeben(4, {"4478481", "5333244"});
+    d.click(f().Knopf(1));
+    const std::string zelle = text(12);
+    const fs::path datei = ordner / "dornalt.vrs";
+    d.chooseFile(datei.string());
+    menue("TastenD1", 2);
+    ASSERT_TRUE(fs::exists(datei));
+
+    // The caret stands in a geographic field while the Gauss-Krüger project is read.
+    quelle(7);
+    d.click(feld(6));
+    ASSERT_EQ(p.blatt.AktFeld, 6);
+    d.chooseFile(datei.string());
+    menue("TastenD1", 1);
+
+    EXPECT_EQ(f().Caption(), "Versickerung " + datei.string());
+    EXPECT_EQ(text(0), "Dornalt");
+    EXPECT_EQ(text(15), "250");
+    EXPECT_EQ(text(18), "Gauß-Krüger Koord.");
+    EXPECT_EQ(text(4), "4478481");
+    EXPECT_EQ(text(5), "5333244");
+    EXPECT_TRUE(feld(4).Enabled());
+    EXPECT_FALSE(feld(6).Enabled());
+    EXPECT_TRUE(f().Knopf(1).Value());
+    EXPECT_EQ(text(14), "nein");
+    EXPECT_EQ(text(12), zelle);
+    EXPECT_EQ(p.blatt.AktFeld, 6);
+    EXPECT_TRUE(meldungen().empty());
+
+    // A cancelled dialog changes nothing.
+    d.cancelFile();
+    menue("TastenD1", 1);
+    EXPECT_EQ(f().Caption(), "Versickerung " + datei.string());
+    EXPECT_EQ(text(0), "Dornalt");
+}
+
+TEST_F(Projekt, StatisticsWithoutInterpolationChoiceOpensNothing)
+{
+    std::vector<int> zeiger;
+    d.services().messages.onShown = [&](const support::ShownMessage &) {
+        zeiger.push_back(f().MousePointer());
+    };
+    quelle(6);
+    eingeben(4, {"4478481", "5333244"});
+    menue("TastenR1", 0);
+
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].prompt, "Interpolationsart angeben.");
+    EXPECT_EQ(d.messages()[0].title, "Fehler");
+    EXPECT_EQ(d.messages()[0].style, 16);
+    EXPECT_EQ(zeiger, std::vector<int>{11});
+    EXPECT_EQ(f().MousePointer(), 0);
+    EXPECT_FALSE(offen("Starkreg"));
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
+    EXPECT_EQ(p.blatt.AktuellesFormular, "Versickerung");
+}
+
+TEST_F(Projekt, StatisticsSwitchTheFieldChecksOffUntilTheNextCommand)
+{
+    hamburg();
+    d.click(f().Knopf(1));
+    menue("TastenR1", 0);
+
+    ASSERT_TRUE(offen("Starkreg"));
+    EXPECT_EQ(d.desktop().activeChild(), &d.form("Starkreg"));
+    EXPECT_EQ(p.blatt.AktuellesFormular, "Starkreg");
+    EXPECT_EQ(p.blatt.Fensterebene, 3);
+    EXPECT_EQ(p.blatt.LetztesFeld, 16);
+    EXPECT_EQ(p.blatt.LetztesFeldGemerkt, 21);
+    EXPECT_EQ(p.regen.RegenArt, ruvo::RegenArtStatistik);
+    EXPECT_EQ(p.regen.RegenDatum, "21.12.2026");
+    EXPECT_EQ(f().MousePointer(), 0);
+    EXPECT_EQ(d.form("Starkreg").Fld(6).Text(), "53");
+    EXPECT_TRUE(meldungen().empty());
+
+    d.menu("Starkreg", "Tasten", 1);
+    EXPECT_EQ(d.desktop().activeChild(), &f());
+    EXPECT_EQ(p.blatt.StatistikAnzeige, 1);
+    tippen(21, "1,5");
+    d.tab();
+    EXPECT_TRUE(meldungen().empty());
+
+    // The next command of the rain menu switches them on again.
+    menue("TastenR1", 3);
+    EXPECT_EQ(p.blatt.StatistikAnzeige, 0);
+    feld(21).setText("");
+    tippen(21, "1,5");
+    d.tab();
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"Versickerungskoeffizient k_f > 1."});
+}
+
+TEST_F(Projekt, AFacilityChoiceThatFailsItsCheckLeavesTheFormInCharge)
+{
+    // The statistics command without a rain source leaves the field checks off.
+    menue("TastenR1", 0);
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"unvollständige Regendaten."});
+    EXPECT_EQ(f().MousePointer(), 0);
+    tippen(21, "1,5");
+    d.tab();
+    ASSERT_EQ(d.messages().size(), 1u);
+
+    menue("TastenV1", 1);
+    EXPECT_EQ(d.messages().back().prompt, "Durchlässigkeitsbeiwert k_f > 1.");
+    EXPECT_FALSE(offen("Mulde"));
+    EXPECT_EQ(p.blatt.AktivesBlatt, 0);
+    EXPECT_EQ(p.vorgaben.FzVorgabe, "1,2");
+    EXPECT_EQ(p.projekt.FzMulde, "1,2");
+
+    d.clearMessages();
+    tippen(21, "0");
+    d.tab();
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"Versickerungskoeffizient k_f = 0."});
+}
+
+TEST_F(Projekt, FacilityChoiceRefusesAnIncompleteSite)
+{
+    struct Fall
+    {
+        int quelle;
+        std::vector<std::string> koordinaten;
+        int knopf; // -1 none
+        std::string meldung;
+    };
+    for (const Fall &fall : std::vector<Fall>{
+             {7, {"9", "59", "32", "53", "33", "01"}, -1, "Interpolationsart angeben."},
+             {6, {"4478481"}, 1, "Gauß-Krüger Koordinaten vollständig angeben."},
+             {7, {"9", "59", "32", "53", "33"}, 0, "Geografische Koordinaten vollständig angeben."},
+         }) {
+        quelle(fall.quelle);
+        eingeben(fall.quelle == 6 ? 4 : 6, fall.koordinaten);
+        if (fall.knopf >= 0)
+            d.click(f().Knopf(fall.knopf));
+        d.clearMessages();
+        menue("TastenV1", 1);
+        ASSERT_EQ(d.messages().size(), 1u) << fall.meldung;
+        EXPECT_EQ(d.messages()[0].prompt, fall.meldung);
+        EXPECT_EQ(d.messages()[0].title, "Fehler");
+        EXPECT_EQ(d.messages()[0].style, 16);
+        EXPECT_EQ(p.bemessung.PruefungOk, 0);
+        EXPECT_FALSE(offen("Mulde"));
+        EXPECT_EQ(p.blatt.AktivesBlatt, 0);
+    }
+}
+
+class Regendatei : public Projekt
+{
+protected:
+    fs::path kopie(const std::string &name)
+    {
+        const fs::path ziel = ordner / name;
+        fs::copy_file(fs::path(RUVO_FIXTURES) / "regen" / "dornalt_b.str", ziel);
+        return ziel;
+    }
+};
+
+TEST_F(Regendatei, AFileNotEndingInStrIsReadAndThenRefused)
+{
+    hamburg();
+    d.click(f().Knopf(0));
+    ASSERT_EQ(text(12), "35");
+    d.chooseFile(kopie("dornalt.txt").string());
+    menue("TastenR1", 1);
+
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"Das ist keine Regendatei."});
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 4.914f);
+    for (int i : {18, 3, 12, 13, 14, 19, 20})
+        EXPECT_EQ(text(i), "") << i;
+    EXPECT_FALSE(f().Knopf(0).Value());
+    EXPECT_EQ(f().MousePointer(), 0);
+}
+
+TEST_F(Regendatei, ARainFileBecomesTheSource)
+{
+    hamburg();
+    d.click(f().Knopf(0));
+    const fs::path datei = kopie("dornalt.str");
+    d.chooseFile(datei.string());
+    menue("TastenR1", 1);
+
+    EXPECT_TRUE(meldungen().empty());
+    EXPECT_EQ(text(18), "aus Datei");
+    EXPECT_EQ(text(3), "dornalt.str");
+    EXPECT_EQ(p.projekt.DwdStationText, "dornalt.str");
+    EXPECT_EQ(p.projekt.Regendatei, datei.string());
+    EXPECT_EQ(p.regen.RegenArtAktiv, ruvo::RegenArtDatei);
+    EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "");
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 4.914f);
+    for (int i = 4; i <= 11; ++i) {
+        EXPECT_EQ(text(i), "") << i;
+        EXPECT_FALSE(feld(i).Enabled()) << i;
+    }
+    EXPECT_FALSE(f().Knopf(0).Enabled());
+
+    // With a rain file every edit empties the interpolation choice.
+    feld(14).setText("ja");
+    f().Knopf(0).setValue(true);
+    tippen(15, "3");
+    EXPECT_EQ(text(14), "");
+    EXPECT_FALSE(f().Knopf(0).Value());
+
+    // A cancelled choice keeps the source.
+    d.cancelFile();
+    menue("TastenR1", 1);
+    EXPECT_EQ(text(18), "aus Datei");
+    EXPECT_EQ(text(3), "dornalt.str");
+    EXPECT_EQ(f().MousePointer(), 0);
+}
+
+TEST_F(Projekt, FlaechenermittlungOpensTheAreaSheetWithTheProjectHeadAndRows)
+{
+    tippen(0, "Hafen");
+    tippen(2, "Nord");
+    p.projekt.FlaechenName[0] = "Dach";
+    p.projekt.FlaechenAE[0] = "200";
+    p.projekt.FlaechenPsi[0] = "0,5";
+    p.projekt.FlaechenBefestigung[9] = "Pflaster";
+    menue("TastenF");
+
+    platform::Form &blatt = d.form("Flächenblatt");
+    EXPECT_EQ(d.desktop().activeChild(), &blatt);
+    EXPECT_EQ(p.blatt.AktuellesFormular, "Flächenblatt");
+    EXPECT_EQ(p.blatt.RueckkehrFormular, "Versickerung");
+    EXPECT_EQ(p.blatt.AktivesBlatt, 10);
+    EXPECT_EQ(p.blatt.LetztesFeld, 54);
+    EXPECT_EQ(p.blatt.Fensterebene, 2);
+    EXPECT_EQ(blatt.Fld(0).Text(), "Hafen");
+    EXPECT_EQ(blatt.Fld(1).Text(), "21.12.2026");
+    EXPECT_EQ(blatt.Fld(2).Text(), "Nord");
+    EXPECT_EQ(blatt.Fld(3).Text(), "Dach");
+    EXPECT_EQ(blatt.Fld(22).Text(), "Pflaster");
+    EXPECT_EQ(blatt.Fld(43).Text(), "100");
+    EXPECT_EQ(blatt.Fld(54).Text(), "100");
+    EXPECT_FLOAT_EQ(p.flaechenblatt.SummeAuBeimOeffnen, 100.0f);
+
+    d.menu("Flächenblatt", "Tasten", 3);
+    EXPECT_EQ(d.desktop().activeChild(), &f());
+    EXPECT_EQ(text(15), "");
+}
+
+TEST_F(Projekt, ZurueckKeepsTheProjectForTheNextOpening)
+{
+    tippen(0, "Hafen");
+    tippen(15, "250");
+    d.tab();
+    feld(19).setText("1 km östlich");
+    menue("ZuEnde");
+
+    EXPECT_FALSE(offen("Versickerung"));
+    EXPECT_EQ(p.blatt.Fensterebene, 0);
+    EXPECT_EQ(p.projekt.Projektname, "Hafen");
+    EXPECT_EQ(p.projekt.MittelpunktOstWest, "1 km östlich");
+    EXPECT_EQ(d.desktop().activeChild(), &d.form("Startblatt"));
+
+    d.menu("Startblatt", "Menue", 1);
+    EXPECT_EQ(text(0), "Hafen");
+    EXPECT_EQ(text(15), "250");
+    EXPECT_EQ(text(17), "ohne genaue Flächenermittlung");
+}
+
+} // namespace
