@@ -11,7 +11,9 @@ std::string OrdnerPfad(Programm &p, platform::SpecialFolder ordner)
 
 std::string EinstellungsdateiPfad(Programm &p)
 {
-    return OrdnerPfad(p, platform::SpecialFolder::Documents) + "/ProjektPfad_Ruvo.ini";
+    // Without a documents folder there is no settings file: it must not land in the root folder.
+    const std::string ordner = OrdnerPfad(p, platform::SpecialFolder::Documents);
+    return ordner.empty() ? std::string() : ordner + "/ProjektPfad_Ruvo.ini";
 }
 
 } // namespace ruvo

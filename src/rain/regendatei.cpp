@@ -6,6 +6,7 @@
 #include "design/checked_math.h"
 #include "frame/pfadermitteln.h"
 #include "frame/programm.h"
+#include "frame/projektdatei.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8.h"
 #include "rain/regeneingabe.h"
@@ -374,8 +375,7 @@ void RegendateiSpeichern(Programm &p)
 
         p.blatt.AktFeld = 1000;
         p.vorgaben.DatenGeaendert = 0;
-        DateiSchreiben(EinstellungsdateiPfad(p),
-                       {p.vorgaben.LetzterProjektpfad, p.vorgaben.LetzterRegenpfad});
+        EinstellungsdateiSchreiben(p);
     } catch (const RuntimeError &) {
         // Cancelled, or the file could not be written: nothing more happens.
     }

@@ -19,10 +19,13 @@ protected:
     {
         sheet(ruvo::BlattBecken);
         fill({{0, au}, {1, "4"}, {2, kf}, {15, "0,2"}, {16, tEmax}, {17, L}, {29, B}, {30, m}});
-        for (int i = 31; i <= 42; ++i)
-            p.aktuell().Fld(i).setText("x");
+        // The form shows the stored option, as on opening. Both boxes empty the results, so
+        // they are set before the stale results below.
+        p.projekt.BeckenartText = art;
         p.aktuell().combo("Beckenart").setText(art);
         p.aktuell().combo("FaktorFz").setText("1,20");
+        for (int i = 31; i <= 42; ++i)
+            p.aktuell().Fld(i).setText("x");
         d.clearMessages();
         run();
     }

@@ -245,9 +245,10 @@ TEST(EingabenPruefen, ShaftTypeSetsUpItsTwoLayerFieldsEvenWhenItRefusesLater)
 {
     {
         Pruefstand s(BlattSchacht);
+        // Set after the filling: the form's own type choice empties them too.
+        s.fuellen(BlattSchacht, {{31, "0,4"}}, {{"Schachtart", TypA}});
         s.p.projekt.SandschichtText = "0,5";
         s.p.projekt.KfFilterText = "1E-4";
-        s.fuellen(BlattSchacht, {{31, "0,4"}}, {{"Schachtart", TypA}});
         EingabenPruefen(s.p);
         EXPECT_EQ(s.p.bemessung.PruefungOk, 0);
         EXPECT_EQ(s.p.projekt.SchachtartText, TypA);
@@ -261,11 +262,12 @@ TEST(EingabenPruefen, ShaftTypeSetsUpItsTwoLayerFieldsEvenWhenItRefusesLater)
     }
     {
         Pruefstand s(BlattSchacht);
+        // Locked after the filling: the form's own type choice unlocks them too.
+        s.fuellen(BlattSchacht, {});
         for (int i : {26, 32}) {
             s.form().Fld(i).setEnabled(false);
             s.form().Fld(i).setBorderStyle(0);
         }
-        s.fuellen(BlattSchacht, {});
         EingabenPruefen(s.p);
         EXPECT_EQ(s.p.bemessung.PruefungOk, 1);
         EXPECT_EQ(s.p.projekt.SchachtartText, "Schacht Typ B");

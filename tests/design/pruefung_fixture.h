@@ -178,9 +178,22 @@ public:
     platform::Form &form() { return p.aktuell(); }
     std::string feld(int index) { return form().Fld(index).Text(); }
 
-    // The sheet's valid inputs with the case's changes on top.
+    // The sheet's valid inputs with the case's changes on top. The combo boxes come first and
+    // show their stored texts, as when the form is opened: the shaft type then sets up its
+    // fields before they are written.
     void fuellen(int16_t blatt, const Felder &aenderungen, const Auswahl &auswahl = {})
     {
+        Auswahl a = GueltigeAuswahl(blatt);
+        for (const auto &[name, t] : auswahl)
+            a[name] = t;
+        for (const auto &[name, t] : a) {
+            if (name == "Schachtart")
+                p.projekt.SchachtartText = t;
+            else if (name == "Beckenart")
+                p.projekt.BeckenartText = t;
+            if (platform::Control *c = form().findControl(name))
+                c->setText(t);
+        }
         Felder felder = GueltigeFelder(blatt);
         for (const auto &[i, t] : aenderungen)
             felder[i] = t;
@@ -192,12 +205,6 @@ public:
                 it = felder.erase(it); // a field the form is made without
             }
         }
-        Auswahl a = GueltigeAuswahl(blatt);
-        for (const auto &[name, t] : auswahl)
-            a[name] = t;
-        for (const auto &[name, t] : a)
-            if (platform::Control *c = form().findControl(name))
-                c->setText(t);
         eingaben_ = felder;
     }
     const Felder &eingaben() const { return eingaben_; }

@@ -21,11 +21,14 @@ protected:
         for (const auto &[i, t] : changes)
             inputs[i] = t;
         sheet(ruvo::BlattSchacht);
+        // The form shows the stored type, as on opening, before the fields are filled. Both
+        // boxes empty the results, so they are set before the stale results below.
+        p.projekt.SchachtartText = typ;
+        p.aktuell().combo("Schachtart").setText(typ);
+        p.aktuell().combo("FaktorFz").setText("1,20");
         fill(inputs);
         for (int i : Ergebnisfelder)
             p.aktuell().Fld(i).setText("x");
-        p.aktuell().combo("Schachtart").setText(typ);
-        p.aktuell().combo("FaktorFz").setText("1,20");
         d.clearMessages();
         run();
     }

@@ -157,8 +157,9 @@ TEST_F(Blattaktivierung, EmptySurchargeFactorsGetTheDefaultOnlyOnceItIsSet)
     p.vorgaben.FzVorgabe = "1,2";
     pd.FzRigole = "1,15";
     wechseln(2);
+    // The swale's "1,2" came back from its own factor box, which keeps the text it shows.
     EXPECT_EQ(pd.FzMulde + pd.FzRigole + pd.FzRigMul + pd.FzSchacht + pd.FzBecken,
-              "1,21,151,21,21,2");
+              "1,201,151,21,21,2");
     EXPECT_EQ(p.aktuell().combo("FaktorFz").Text(), "1,20");
     ruvo::EingabenUebernehmen(p);
     EXPECT_EQ(pd.FzMulde, "1,20");

@@ -1,4 +1,5 @@
 #include "anlagenformulare.h"
+#include "stellvertreter.h"
 
 #include "common/typen.h"
 #include "frame/formulardaten.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,19 @@ protected:
     // The current form of a facility sheet, as its activation leaves it before filling.
     void anlage(int16_t blatt, const std::string &formular, int16_t auHerkunftFeld)
     {
+        // Last field and result range of sheets 1 to 6.
+        static const std::array<std::array<int16_t, 3>, 7> bereiche = {{{0, 0, 0},
+                                                                        {24, 18, 21},
+                                                                        {29, 19, 25},
+                                                                        {32, 22, 27},
+                                                                        {42, 32, 42},
+                                                                        {33, 19, 25},
+                                                                        {42, 31, 42}}};
+        const auto &[letztes, von, bis] = bereiche.at(static_cast<std::size_t>(blatt));
         p.blatt.AktivesBlatt = blatt;
         p.blatt.AktuellesFormular = formular;
+        p.blatt.LetztesFeld = p.blatt.LetztesFeldGemerkt = p.blatt.LetztesFeldDruck = letztes;
+        p.blatt.ErgebnisFelder = {von, bis};
         p.blatt.AuHerkunftFeld = auHerkunftFeld;
         p.blatt.InterpoliertFeld = 14;
         p.aktuell();
@@ -55,6 +68,8 @@ TEST_F(Formulardaten, ProjectFormIsFilledFromTheDataAndSetsItsInterpolationButto
         // The rain file empties the location again; the buttons follow the text all the same.
         {"ja", "aus Datei", true, false, true},
     };
+    // The form's own reaction to its buttons is not this procedure's.
+    stellvertreter::ProjektformularAnmelden(d.desktop());
     p.blatt.AktuellesFormular = "Versickerung";
     p.blatt.RegenQuelleFeld = 18;
     for (const auto &f : faelle) {

@@ -1,3 +1,5 @@
+#include "stellvertreter.h"
+
 #include "common/typen.h"
 #include "frame/ortsfelder.h"
 #include "frame/programm.h"
@@ -58,6 +60,8 @@ TEST_F(Ortsfelder, RainSourceOfTheProjectFormSetsTheKindAndItsLocationFields)
         {"", 7, 0, 7, true, Bereich(6, 11), true},
         {"gauß-krüger koord.", 3, 0, 3, true, {}, false},
     };
+    // The form's own reactions to the texts and buttons set here are not this procedure's.
+    stellvertreter::ProjektformularAnmelden(d.desktop());
     p.blatt.AktuellesFormular = "Versickerung";
     p.blatt.RegenQuelleFeld = 18;
     for (const auto &f : faelle) {

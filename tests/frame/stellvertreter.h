@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design.h"
 #include "platform/desktop.h"
 
 #include <memory>
@@ -50,6 +51,18 @@ inline void Anmelden(platform::Desktop &d, const std::string &name, bool kindfen
     d.registerForm(name, [design, log](platform::Desktop &desk) {
         return std::make_unique<Formular>(desk, design, log);
     });
+}
+
+// The project form as the frame's procedures see it: its fields 0 to 21 and the two
+// interpolation buttons, without the form's own reactions to what is written into them.
+inline void ProjektformularAnmelden(platform::Desktop &d)
+{
+    std::vector<platform::ControlDesign> controls;
+    for (int i = 0; i <= 21; ++i)
+        controls.push_back(platform::TextBox("Fld", i, 100, 100 + 250 * i, 2000, 255).border(1));
+    controls.push_back(platform::OptionButton("Knopf", 0, 2880, 1500, 555, 255, "ja").disabled());
+    controls.push_back(platform::OptionButton("Knopf", 1, 3480, 1500, 735, 255, "nein").disabled());
+    Anmelden(d, "Versickerung", true, std::move(controls));
 }
 
 } // namespace stellvertreter

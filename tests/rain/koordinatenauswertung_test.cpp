@@ -1,5 +1,7 @@
 #include "raster_fixture.h"
 
+#include "frame/stellvertreter.h"
+
 #include "common/typen.h"
 #include "rain/koordinatenauswertung.h"
 
@@ -12,8 +14,11 @@ using namespace rastertest;
 using ruvo::RegenArtGaussKrueger;
 using ruvo::RegenArtGeographisch;
 
+// The lookup alone: on the program's project form a button set here would run it as well.
 struct Auswertung : Raster
 {
+    Auswertung() { stellvertreter::ProjektformularAnmelden(d.desktop()); }
+
     void art(int16_t a)
     {
         p.regen.RegenArt = a;

@@ -11,7 +11,9 @@ namespace support {
 
 // What the activation of a facility sheet leaves for the design calculation: the active sheet,
 // the current form with its field ranges, the form loaded, emptied and shown. The rest of the
-// activation (location fields, filling from the project data) is not done here.
+// activation (location fields, filling from the project data) is not done here. The field that
+// got the focus on showing is no longer current, as while "Rechnen" runs: texts written into the
+// form afterwards are not the user's edits and empty no results.
 inline platform::Form &activateFacilitySheet(ruvo::Programm &p, int16_t sheet)
 {
     struct Sheet
@@ -42,6 +44,7 @@ inline platform::Form &activateFacilitySheet(ruvo::Programm &p, int16_t sheet)
         if (platform::Control *c = form.findControl("Fld", i))
             c->setText("");
     form.Show();
+    b.AktFeld = 1000;
     return form;
 }
 
