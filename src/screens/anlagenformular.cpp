@@ -7,7 +7,6 @@ using namespace platform;
 namespace {
 
 constexpr int Zeilenhoehe = 255;
-constexpr int Zeilenabstand = 260;
 
 } // namespace
 
@@ -80,57 +79,6 @@ ControlDesign &AnlagenformularBauer::faktorFz(int x, int y)
                    .caption("1,20")
                    .items({"1,20", "1,15", "1,10"})
                    .tip("Risikomaß gering fz=1,20, mittel fz=1,15, hoch fz=1,10."));
-}
-
-void AnlagenformularBauer::starkregen(const StarkregenPlaetze &s)
-{
-    constexpr int links = 360;
-    constexpr int mitte = 2880;
-    int y = s.y;
-
-    text("Starkregen nach :", links, y, mitte - links);
-    anzeige(s.regenQuelleFeld, mitte, y, s.regenQuelleBreite);
-    text("DWD Station :", s.xRechts, y, s.xStation - s.xRechts);
-    anzeige(3, s.xStation, y, 1815);
-
-    y += Zeilenabstand;
-    text("Gauß-Krüger Koordinaten", links, y, mitte - links);
-    text("Rechtswert :", mitte, y, s.xRechtswert - mitte);
-    anzeige(4, s.xRechtswert, y, 700).maxLen(7);
-    text("m", s.xRechtswert + 760, y, 240);
-    text("Hochwert :", s.xRechts, y, s.xHochwert - s.xRechts);
-    anzeige(5, s.xHochwert, y, 700).maxLen(7);
-    text("m", s.xHochwert + 760, y, 240);
-
-    y += Zeilenabstand;
-    const char *zeichen[3] = {"°", "'", "' '"};
-    text("Geografische Koordinaten", links, y, mitte - links);
-    text("östl. Länge :", mitte, y, s.xGeo[0] - mitte);
-    text("nördl. Breite :", s.xRechts, y, s.xGeo[3] - s.xRechts);
-    for (int i = 0; i < 6; ++i) {
-        anzeige(6 + i, s.xGeo[i], y, 200).maxLen(2).right();
-        text(zeichen[i % 3], s.xGeo[i] + 220, y, 240);
-    }
-
-    y += Zeilenabstand;
-    text(s.rasterText, links, y, mitte - links);
-    text("horizontal", s.xHorizontal - 760, y, 740);
-    anzeige(12, s.xHorizontal, y, 500);
-    text("vertikal", s.xVertikal - 660, y, 640);
-    anzeige(13, s.xVertikal, y, 500);
-    text("Räumlich interpoliert ?", s.xRechts, y, s.xInterpoliert - s.xRechts);
-    anzeige(14, s.xInterpoliert, y, 735);
-
-    y += Zeilenabstand;
-    text("Rasterfeldmittelpunkt liegt :", links, y, mitte - links);
-    anzeige(s.ostWestFeld, s.xOstWest, y, 1400);
-    anzeige(s.nordSuedFeld, s.xNordSued, y, 1400);
-
-    y += Zeilenabstand;
-    text("Überschreitungshäufigkeit", links, y, s.xRechts - links);
-    text("n :", s.xRechts, y, s.xN - s.xRechts);
-    eingabe(15, s.xN, y, 855, 4, " in der Regel n = 0,2 ");
-    text("1/a", s.xEinheitN, y, 400);
 }
 
 FormDesign AnlagenformularBauer::fertig(const std::string &rechnenMenue)

@@ -2,29 +2,12 @@
 
 #include "platform/design.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 // What the six facility forms share: their frames, the rows of the site data, the surcharge
 // factor, the dialogs and the menu bar.
 namespace ruvo {
-
-// Places of the rows of the frame "Starkregen", as they stand on the form.
-struct StarkregenPlaetze
-{
-    int y = 0; // the first row; the rows follow 260 twips apart
-    int xRechts =
-        0; // "DWD Station :", "Hochwert :", "nördl. Breite :", "Räumlich interpoliert ?", "n :"
-    int regenQuelleFeld = 0, regenQuelleBreite = 0;
-    int xStation = 0;
-    int xRechtswert = 0, xHochwert = 0;
-    std::array<int, 6> xGeo{};
-    int xHorizontal = 0, xVertikal = 0, xInterpoliert = 0;
-    int ostWestFeld = 0, xOstWest = 0, nordSuedFeld = 0, xNordSued = 0;
-    int xN = 0, xEinheitN = 0;
-    std::string rasterText = "Rasterfeldnummer KOSTRA Atlas";
-};
 
 // Builds a facility form's table from the places the controls have on the form: a control
 // added after `rahmen` goes into that frame, at its place less the frame's. A returned
@@ -45,8 +28,6 @@ public:
     platform::ControlDesign &ergebnis(int feld, int x, int y, int width);
     // The surcharge-factor box with its list.
     platform::ControlDesign &faktorFz(int x, int y);
-    // The rows of the frame "Starkregen" down to the exceedance frequency n.
-    void starkregen(const StarkregenPlaetze &s);
 
     // Adds the two dialogs and the menu bar whose "Rechnen" is the menu `rechnenMenue`.
     platform::FormDesign fertig(const std::string &rechnenMenue);

@@ -1,6 +1,7 @@
 // The controls of the surface form, as they stand on the form.
 #include "screens/anlagenformular.h"
 #include "screens/flaeche.h"
+#include "screens/starkregenzeilen.h"
 
 namespace ruvo {
 
@@ -24,25 +25,32 @@ platform::FormDesign FlaecheDesign()
     f.text("m/s", 7560, 880, 600);
 
     f.rahmen(0, 240, 1320, 9015, 2295, "Starkregen");
-    StarkregenPlaetze s;
-    s.y = 1620;
-    s.xRechts = 6000;
-    s.regenQuelleFeld = 23;
-    s.regenQuelleBreite = 2295;
-    s.xStation = 7320;
-    s.xRechtswert = 4080;
-    s.xHochwert = 7080;
-    s.xGeo = {3960, 4440, 5040, 7080, 7560, 8040};
-    s.xHorizontal = 3720;
-    s.xVertikal = 4920;
-    s.xInterpoliert = 7800;
-    s.ostWestFeld = 22;
-    s.xOstWest = 2880;
-    s.nordSuedFeld = 24;
-    s.xNordSued = 4560;
-    s.xN = 6360;
-    s.xEinheitN = 7320;
-    f.starkregen(s);
+    StarkregenZeilen z;
+    z.y = {1620, 1880, 2140, 2400, 2660};
+    z.xRechts = 6000;
+    z.luecke = 0;
+    z.lueckeRaster = 20;
+    z.regenQuelleFeld = 23;
+    z.regenQuelleBreite = 2295;
+    z.xStation = 7320;
+    z.xRechtswert = 4080;
+    z.xHochwert = 7080;
+    z.xGeo = {3960, 4440, 5040, 7080, 7560, 8040};
+    z.xHorizontalText = 2960;
+    z.xHorizontal = 3720;
+    z.xVertikalText = 4260;
+    z.xVertikal = 4920;
+    z.xInterpoliertText = 6000;
+    z.xInterpoliert = 7800;
+    z.linkesMittelpunktFeld = 22; // east/west
+    z.xLinkerMittelpunkt = 2880;
+    z.rechtesMittelpunktFeld = 24; // north/south
+    z.xRechterMittelpunkt = 4560;
+    StarkregenZeilenBauen(f, z);
+    f.text("Überschreitungshäufigkeit", 360, 2920, 5640);
+    f.text("n :", 6000, 2920, 360);
+    f.eingabe(15, 6360, 2920, 855, 4, " in der Regel n = 0,2 ");
+    f.text("1/a", 7320, 2920, 400);
     f.text("Dauer des Bemessungsregens ", 360, 3240, 5600);
     f.text("D :", 6000, 3240, 360);
     f.eingabe(16, 6360, 3240, 855, 3,

@@ -1,6 +1,7 @@
 // The controls of the swale form, as they stand on the form.
 #include "screens/anlagenformular.h"
 #include "screens/mulde.h"
+#include "screens/starkregenzeilen.h"
 
 namespace ruvo {
 
@@ -40,25 +41,32 @@ platform::FormDesign MuldeDesign()
     f.text(" -", einheitX, 1820, 600);
 
     f.rahmen(0, 240, 2280, 9015, 2025, "Starkregen");
-    StarkregenPlaetze s;
-    s.y = 2580;
-    s.xRechts = 6120;
-    s.regenQuelleFeld = 26;
-    s.regenQuelleBreite = 2175;
-    s.xStation = 7320;
-    s.xRechtswert = 4080;
-    s.xHochwert = 7200;
-    s.xGeo = {3960, 4440, 4920, 7200, 7680, 8160};
-    s.xHorizontal = 3720;
-    s.xVertikal = 5160;
-    s.xInterpoliert = 7920;
-    s.ostWestFeld = 27;
-    s.xOstWest = 2880;
-    s.nordSuedFeld = 28;
-    s.xNordSued = 4440;
-    s.xN = 7320;
-    s.xEinheitN = 8520;
-    f.starkregen(s);
+    StarkregenZeilen z;
+    z.y = {2580, 2840, 3100, 3360, 3620};
+    z.xRechts = symbolX;
+    z.luecke = 0;
+    z.lueckeRaster = 20;
+    z.regenQuelleFeld = 26;
+    z.regenQuelleBreite = 2175;
+    z.xStation = feldX;
+    z.xRechtswert = 4080;
+    z.xHochwert = 7200;
+    z.xGeo = {3960, 4440, 4920, 7200, 7680, 8160};
+    z.xHorizontalText = 2960;
+    z.xHorizontal = 3720;
+    z.xVertikalText = 4500;
+    z.xVertikal = 5160;
+    z.xInterpoliertText = symbolX;
+    z.xInterpoliert = 7920;
+    z.linkesMittelpunktFeld = 27; // east/west
+    z.xLinkerMittelpunkt = 2880;
+    z.rechtesMittelpunktFeld = 28; // north/south
+    z.xRechterMittelpunkt = 4440;
+    StarkregenZeilenBauen(f, z);
+    f.text("Überschreitungshäufigkeit", 360, 3880, symbolX - 360);
+    f.text("n :", symbolX, 3880, feldX - symbolX);
+    f.eingabe(15, feldX, 3880, 855, 4, " in der Regel n = 0,2 ");
+    f.text("1/a", 8520, 3880, 400);
 
     // Results in two columns.
     f.rahmen(2, 240, 4440, 9015, 1395, "Berechnungsergebnisse");

@@ -6,8 +6,8 @@ namespace ruvo {
 
 void StarkregenZeilenBauen(AnlagenformularBauer &f, const StarkregenZeilen &z)
 {
-    // A caption reaches up to the next control of its row.
-    auto bis = [](int von, int naechstes) { return naechstes - von - 40; };
+    auto bis = [&](int von, int naechstes) { return naechstes - von - z.luecke; };
+    auto bisRaster = [&](int von, int naechstes) { return naechstes - von - z.lueckeRaster; };
     auto anzeige = [&](int feld, int x, int y, int breite) -> platform::ControlDesign & {
         auto &c = f.anzeige(feld, x, y, breite);
         c.height = z.hoehe;
@@ -46,9 +46,9 @@ void StarkregenZeilenBauen(AnlagenformularBauer &f, const StarkregenZeilen &z)
 
     y = z.y[3];
     f.text(z.rasterText, z.xLinks, y, bis(z.xLinks, z.xMitte));
-    f.text("horizontal", z.xHorizontalText, y, bis(z.xHorizontalText, z.xHorizontal));
+    f.text("horizontal", z.xHorizontalText, y, bisRaster(z.xHorizontalText, z.xHorizontal));
     anzeige(12, z.xHorizontal, y, z.rasterBreite).maxLen(z.rasterMaxLaenge);
-    f.text("vertikal", z.xVertikalText, y, bis(z.xVertikalText, z.xVertikal));
+    f.text("vertikal", z.xVertikalText, y, bisRaster(z.xVertikalText, z.xVertikal));
     anzeige(13, z.xVertikal, y, z.rasterBreite).maxLen(z.rasterMaxLaenge);
     f.text("Räumlich interpoliert ?", z.xInterpoliertText, y,
            bis(z.xInterpoliertText, z.xInterpoliert));

@@ -5,9 +5,8 @@
 #include <array>
 #include <string>
 
-// The rows of the frame "Starkregen" for the forms whose rows do not follow the even spacing
-// and the columns of `AnlagenformularBauer::starkregen`: each row and column is placed on its
-// own. The rows of the exceedance frequency are left to the form.
+// The rows of the frame "Starkregen" of the facility forms: each row and column is placed on its
+// own, since the forms differ in both. The rows of the exceedance frequency are left to the form.
 namespace ruvo {
 
 struct StarkregenZeilen
@@ -18,6 +17,9 @@ struct StarkregenZeilen
     int xRechts = 0;        // "DWD Station :", "Hochwert :", "nördl. Breite :"
     int hoehe = 255;        // height of the display fields
     int hoeheQuelle = 0;    // of the rain source and the station, when they differ
+    // A caption reaches up to the next control of its row, less this gap.
+    int luecke = 40;
+    int lueckeRaster = 40; // the same for "horizontal" and "vertikal"
     int regenQuelleFeld = 0, regenQuelleBreite = 0;
     int xStation = 0;
     int xRechtswert = 0, rechtswertBreite = 700, xHochwert = 0;
