@@ -19,6 +19,16 @@ void ErgebnisSchreiben(Programm &p, int feld, const std::function<std::string()>
     skipOnError([&] { p.aktuell().Fld(feld).setText(text()); });
 }
 
+void ZuflussUndVersickerungBegrenzen(Rechenwerte &r)
+{
+    if (!(r.Qzu >= 0))
+        r.Qzu = 0;
+    if (!(r.Qs >= 0))
+        r.Qs = 0;
+    if (r.Qs > r.Qzu)
+        r.Qs = r.Qzu;
+}
+
 void BemessungAbbrechen(Programm &p, const std::string &meldung)
 {
     skipOnError([&] { p.MsgBox(meldung, StilFehler, p.vorgaben.TitelFehler); });

@@ -17,6 +17,10 @@ inline const std::string Zeilenumbruch = "\r\n";
 // it was.
 void ErgebnisSchreiben(Programm &p, int feld, const std::function<std::string()> &text);
 
+// Inflow and infiltration rate become 0 when negative or undefined,
+// and the facility infiltrates no more than flows in.
+void ZuflussUndVersickerungBegrenzen(Rechenwerte &r);
+
 // The error box of a limit of the method, then the result fields are emptied.
 void BemessungAbbrechen(Programm &p, const std::string &meldung);
 

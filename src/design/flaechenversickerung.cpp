@@ -52,12 +52,7 @@ void FlaecheBemessen(Programm &p, Rechenwerte &r)
 
     skipOnError([&] { r.Qzu = 1e-7 * rD * (double(As) + b.AuWert); });
     skipOnError([&] { r.Qs = double(As) * b.KfWert / 2; });
-    if (!(r.Qzu >= 0))
-        r.Qzu = 0;
-    if (!(r.Qs >= 0))
-        r.Qs = 0;
-    if (r.Qs > r.Qzu)
-        r.Qs = r.Qzu;
+    ZuflussUndVersickerungBegrenzen(r);
     if (!(rD >= 0))
         rD = 0;
     r.Qzu *= 1000;

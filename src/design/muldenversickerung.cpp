@@ -62,12 +62,7 @@ void MuldeBemessen(Programm &p, Rechenwerte &r)
     skipOnError([&] { r.Qs = double(b.KfWert) / 2 * b.Sickerflaeche; });
     r.Qzu *= 1000;
     r.Qs *= 1000;
-    if (!(r.Qzu >= 0))
-        r.Qzu = 0;
-    if (!(r.Qs >= 0))
-        r.Qs = 0;
-    if (r.Qs > r.Qzu)
-        r.Qs = r.Qzu;
+    ZuflussUndVersickerungBegrenzen(r);
 
     if (VersickerungsrateZuKlein(p, r,
                                  "Grenzen des einfachen Bemessungsverfahrens überschritten. "

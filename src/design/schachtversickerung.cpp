@@ -146,12 +146,7 @@ void SchachtBemessen(Programm &p, Rechenwerte &r)
     r.Qzu = 1e-7 * rD * b.AuWert;
     r.Qzu *= 1000;
     r.Qs *= 1000;
-    if (!(r.Qzu >= 0))
-        r.Qzu = 0;
-    if (!(r.Qs >= 0))
-        r.Qs = 0;
-    if (r.Qs > r.Qzu)
-        r.Qs = r.Qzu;
+    ZuflussUndVersickerungBegrenzen(r);
 
     if (VersickerungsrateZuKlein(p, r,
                                  "Grenzen des einfachen Bemessungsverfahrens überschritten. "
