@@ -3,6 +3,7 @@
 #include "frame/programm.h"
 #include "platform/qt/qt_program.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -28,10 +29,12 @@ std::string dataFolder(const char *argv0)
 int main(int argc, char **argv)
 {
     std::unique_ptr<ruvo::Programm> programm;
-    int code = platform::qt::runQtProgram(argc, argv, dataFolder(argv[0]), [&](platform::Desktop &d) {
-        programm = std::make_unique<ruvo::Programm>(d);
-        ruvo::FormulareAnmelden(*programm);
-        ruvo::Main(*programm);
-    });
+    int code =
+        platform::qt::runQtProgram(argc, argv, dataFolder(argv[0]), [&](platform::Desktop &d) {
+            programm = std::make_unique<ruvo::Programm>(d);
+            ruvo::WebHostLesen(programm->hilfe, std::getenv(ruvo::WebHostVariable));
+            ruvo::FormulareAnmelden(*programm);
+            ruvo::Main(*programm);
+        });
     return code;
 }

@@ -1,5 +1,6 @@
 #include "common/typen.h"
 #include "frame/mdiform1.h"
+#include "frame/startblatt_bilder.h"
 
 namespace ruvo {
 
@@ -16,6 +17,8 @@ platform::FormDesign MDIForm1Design()
     f.mdiMain = true;
     f.mdiChild = false;
     f.controlBox = true;
+    // The program's icon: the disc of the emblem.
+    f.icon = {285, 0, 885, Emblem()};
     return f;
 }
 

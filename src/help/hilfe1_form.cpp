@@ -14,13 +14,15 @@ platform::FormDesign Hilfe1Design()
                   "Regendaten und der eigentlichen Bemessung von Versickerungsanlagen nach dem "
                   "Arbeitsblatt DWA-A 138 (einfaches Bemessungsverfahren).")
             .font("MS Sans Serif", 12),
-        HilfeText(4, 120, 1800, 6855, 375, "Erfassen und Ändern von Regendaten ").bold(),
+        HilfeText(4, 120, 1800, 6855, 375, "Erfassen und Ändern von Regendaten ")
+            .bold()
+            .underline(),
         HilfeText(5, 120, 2160, 10695, 735,
                   "Unter diesem Menüpunkt werden eigene Regendaten erfasst oder geändert, entweder "
                   "aus KOSTRA-DWD-2010R des Deutschen Wetterdienstes oder aus örtlichen "
                   "Regenspenden bzw. Niederschlagshöhen, soweit diese für zwei verschiedene "
                   "Wiederkehrzeiten vorliegen."),
-        HilfeText(1, 120, 3000, 6375, 375, "Bemessung von Versickerungsanlagen").bold(),
+        HilfeText(1, 120, 3000, 6375, 375, "Bemessung von Versickerungsanlagen").bold().underline(),
         HilfeText(
             2, 120, 3360, 10815, 975,
             "Nach Eingabe der Standortwerte (undurchlässige Fläche, Grundwasserabstand unter "

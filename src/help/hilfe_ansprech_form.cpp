@@ -17,7 +17,8 @@ platform::FormDesign HilfeAnsprechDesign(const Hilfewerte &werte)
                   "Mitarbeiterinnen und Mitarbeiter des Morvat. Ihre Kontaktadressen finden Sie im "
                   "Internet unter folgendem Link:")
             .font("MS Sans Serif", 12),
-        HilfeVerweis(2, 2640, 3960, 5415, 315, Webadresse(werte, PfadAnsprechpartner), 12),
+        // Wider than designed: the address of the default host in 12 pt needs it.
+        HilfeVerweis(2, 2640, 3960, 6300, 315, Webadresse(werte, PfadAnsprechpartner), 12),
     };
     return f;
 }

@@ -63,6 +63,8 @@ platform::ControlDesign HilfeVerweis(int index, int left, int top, int width, in
 {
     return platform::Label("Merkblattlink", index, left, top, width, height, std::move(adresse))
         .font(Schrift, punkt)
+        .underline()
+        .pointer(platform::kPointerHand)
         .fore(FarbeBlau)
         .back(platform::kWhite);
 }

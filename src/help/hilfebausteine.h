@@ -19,7 +19,8 @@ platform::ControlDesign HilfeFormel(std::string name, int left, int top, int wid
 // A small filled black circle in front of a bullet line.
 platform::ControlDesign HilfePunkt(int index, int left, int top, int groesse);
 platform::ControlDesign HilfeLinie(int index, int x1, int y1, int x2, int y2);
-// A link label `Merkblattlink`: the address as its caption, blue on white.
+// A link label `Merkblattlink`: the address as its caption, blue and underlined on white, with the
+// pointing hand over it.
 platform::ControlDesign HilfeVerweis(int index, int left, int top, int width, int height,
                                      std::string adresse, float punkt);
 

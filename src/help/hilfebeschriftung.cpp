@@ -14,7 +14,7 @@ namespace {
 enum class Art {
     Tief,        // an index: lowered by TiefstellVersatz in the same size
     Symbol,      // shown in the font "Symbol"
-    KleinUndTief // a small index of its own; see below
+    KleinUndTief // a small index of its own: 8 pt, then lowered
 };
 
 // One range of a label, found by the characters it covers: the `vorkommen`-th occurrence (from 1)
@@ -113,10 +113,11 @@ void HilfeBeschriftungFormatieren(Programm &p)
             case Art::Symbol:
                 label.setSelFontName("Symbol");
                 break;
-            case Art::Tief:
             case Art::KleinUndTief:
-                // The label control knows no font size per character: the small index is only
-                // lowered.
+                label.setSelFontSize(8);
+                label.setSelCharOffset(p.vorgaben.TiefstellVersatz);
+                break;
+            case Art::Tief:
                 label.setSelCharOffset(p.vorgaben.TiefstellVersatz);
                 break;
             }

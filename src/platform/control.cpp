@@ -31,6 +31,8 @@ Control::Control(Form &form, const ControlDesign &d)
     , fontName_(d.fontName)
     , fontSize_(d.fontSize)
     , fontBold_(d.fontBold)
+    , fontUnderline_(d.fontUnderline)
+    , mousePointer_(d.mousePointer)
     , picture_(d.picture)
     , left_(d.left)
     , top_(d.top)
@@ -127,6 +129,13 @@ void Control::setSelFontName(const std::string &name)
     for (int i = selStart_; i < selStart_ + selLength_ && i < static_cast<int>(charFormats_.size());
          ++i)
         charFormats_[i].fontName = name;
+}
+
+void Control::setSelFontSize(float points)
+{
+    for (int i = selStart_; i < selStart_ + selLength_ && i < static_cast<int>(charFormats_.size());
+         ++i)
+        charFormats_[i].fontSize = points;
 }
 
 void Control::setValue(bool on)

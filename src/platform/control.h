@@ -15,6 +15,7 @@ struct CharFormat
 {
     int offset = 0;       // twips; negative lowers the character
     std::string fontName; // empty: the label's own font
+    float fontSize = 0;   // points; 0: the label's own size
     bool operator==(const CharFormat &) const = default;
 };
 
@@ -67,6 +68,9 @@ public:
     const std::string &FontName() const { return fontName_; }
     float FontSize() const { return fontSize_; }
     bool FontBold() const { return fontBold_; }
+    bool FontUnderline() const { return fontUnderline_; }
+    // The mouse pointer over the control: 0 the usual one, 99 the pointing hand of a link.
+    int MousePointer() const { return mousePointer_; }
     const std::vector<DrawOp> &picture() const { return picture_; }
     void setPicture(std::vector<DrawOp> ops) { picture_ = std::move(ops); }
 
@@ -88,6 +92,7 @@ public:
     // Rich-text labels: format of the selected characters.
     void setSelCharOffset(int twips);
     void setSelFontName(const std::string &name);
+    void setSelFontSize(float points);
     const std::vector<CharFormat> &charFormats() const { return charFormats_; }
 
     // Option buttons.
@@ -136,6 +141,8 @@ private:
     std::string fontName_;
     float fontSize_;
     bool fontBold_;
+    bool fontUnderline_;
+    int mousePointer_;
     std::vector<DrawOp> picture_;
     int left_, top_, width_, height_;
     int selStart_ = 0, selLength_ = 0;

@@ -24,8 +24,9 @@ enum class ControlKind {
 struct DrawOp
 {
     enum class Kind { Rect, Ellipse, Line, Text } kind = Kind::Rect;
-    int x = 0, y = 0, w = 0, h = 0; // twips inside the picture; a line runs from (x, y) to (x + w, y + h)
-    uint32_t color = 0;             // 0x00BBGGRR
+    int x = 0, y = 0, w = 0,
+        h = 0;          // twips inside the picture; a line runs from (x, y) to (x + w, y + h)
+    uint32_t color = 0; // 0x00BBGGRR
     bool filled = false;
     std::string text;
     float fontSize = 8.25f;
@@ -35,6 +36,12 @@ struct DrawOp
 constexpr uint32_t kWhite = 0x00FFFFFF;
 constexpr uint32_t kBlack = 0x00000000;
 constexpr uint32_t kButtonFace = 0x00C0C0C0;
+
+// Mouse pointers: the usual arrow, the hourglass, and the one picture the program brings, a hand
+// with its index finger raised.
+constexpr int kPointerDefault = 0;
+constexpr int kPointerHourglass = 11;
+constexpr int kPointerHand = 99;
 
 // A control as the form designer placed it: kind, name and index, place in twips (inside its
 // container when it has one), captions and fonts. Built with chained setters so that a form's
@@ -51,6 +58,8 @@ struct ControlDesign
     std::string fontName = "MS Sans Serif";
     float fontSize = 8.25f;
     bool fontBold = false;
+    bool fontUnderline = false;
+    int mousePointer = kPointerDefault;
     int maxLength = 0;
     std::string toolTip;
     int tabIndex = -1; // -1: in the order of the table
@@ -88,6 +97,16 @@ struct ControlDesign
     ControlDesign &bold(bool value = true)
     {
         fontBold = value;
+        return *this;
+    }
+    ControlDesign &underline(bool value = true)
+    {
+        fontUnderline = value;
+        return *this;
+    }
+    ControlDesign &pointer(int value)
+    {
+        mousePointer = value;
         return *this;
     }
     ControlDesign &maxLen(int value)
@@ -210,6 +229,13 @@ MenuDesign Menu(std::string name, std::string caption, std::vector<MenuDesign> c
 MenuDesign Menu(std::string name, int index, std::string caption,
                 std::vector<MenuDesign> children = {});
 
+// A window's icon: the square of `side` twips at (left, top) of a picture the program draws.
+struct IconDesign
+{
+    int left = 0, top = 0, side = 0;
+    std::vector<DrawOp> picture;
+};
+
 struct FormDesign
 {
     std::string name;
@@ -219,6 +245,9 @@ struct FormDesign
     bool mdiChild = true;    // a child window of the main window; else a top-level window
     bool mdiMain = false;    // the main window itself
     bool controlBox = false; // whether the user may close it through its frame
+    // 0: it stands where its place says; 1: a modal window opens centred over the main window.
+    int startUpPosition = 0;
+    IconDesign icon; // none while its side is 0
     std::vector<ControlDesign> controls;
     std::vector<MenuDesign> menus;
 };

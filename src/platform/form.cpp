@@ -11,8 +11,7 @@ namespace platform {
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -26,7 +25,8 @@ MenuItem::MenuItem(Form &form, const MenuDesign &d, MenuItem *parent)
     , caption_(d.caption)
     , enabled_(d.enabled)
     , visible_(d.visible)
-{}
+{
+}
 
 std::string MenuItem::displayName() const
 {
@@ -50,6 +50,8 @@ Form::Form(Desktop &desktop, const FormDesign &d)
     , mdiChild_(d.mdiChild && !d.mdiMain)
     , mdiMain_(d.mdiMain)
     , controlBox_(d.controlBox)
+    , startUpPosition_(d.startUpPosition)
+    , icon_(d.icon)
     , caption_(d.caption)
     , left_(d.left)
     , top_(d.top)
@@ -114,11 +116,13 @@ Control &Form::control(std::string_view name, int index)
         return *c;
     bool arrayExists = std::any_of(controls_.begin(), controls_.end(),
                                    [&](const auto &c) { return sameName(c->name(), name); });
-    std::string shown = index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
+    std::string shown =
+        index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
     if (arrayExists)
         throw RuntimeError(RuntimeError::ControlArrayElementMissing,
                            "Steuerelementfeld-Element " + shown + " existiert nicht");
-    throw RuntimeError(RuntimeError::ControlMissing, "Steuerelement " + shown + " fehlt auf " + name_);
+    throw RuntimeError(RuntimeError::ControlMissing,
+                       "Steuerelement " + shown + " fehlt auf " + name_);
 }
 
 std::vector<Control *> Form::tabOrder() const
@@ -127,14 +131,16 @@ std::vector<Control *> Form::tabOrder() const
     for (const auto &c : controls_)
         if (c->takesFocus() && c->TabStop())
             order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Control *a, const Control *b) { return a->TabIndex() < b->TabIndex(); });
+    std::stable_sort(order.begin(), order.end(), [](const Control *a, const Control *b) {
+        return a->TabIndex() < b->TabIndex();
+    });
     return order;
 }
 
 namespace {
 
-MenuItem *findIn(const std::vector<std::unique_ptr<MenuItem>> &items, std::string_view name, int index)
+MenuItem *findIn(const std::vector<std::unique_ptr<MenuItem>> &items, std::string_view name,
+                 int index)
 {
     for (const auto &m : items) {
         if (m->index() == index && sameName(m->name(), name))
@@ -156,7 +162,8 @@ MenuItem &Form::menu(std::string_view name, int index)
 {
     if (MenuItem *m = findMenu(name, index))
         return *m;
-    throw RuntimeError(RuntimeError::ControlMissing, "Menü " + std::string(name) + " fehlt auf " + name_);
+    throw RuntimeError(RuntimeError::ControlMissing,
+                       "Menü " + std::string(name) + " fehlt auf " + name_);
 }
 
 void Form::setMousePointer(int value)

@@ -60,6 +60,8 @@ public:
     bool isMdiChild() const { return mdiChild_; }
     bool isMdiMain() const { return mdiMain_; }
     bool hasControlBox() const { return controlBox_; }
+    int StartUpPosition() const { return startUpPosition_; }
+    const IconDesign &Icon() const { return icon_; }
 
     const std::string &Caption() const { return caption_; }
     void setCaption(const std::string &value) { caption_ = value; }
@@ -123,6 +125,8 @@ private:
     std::string name_;
     uint64_t id_;
     bool mdiChild_, mdiMain_, controlBox_;
+    int startUpPosition_;
+    IconDesign icon_;
     std::string caption_;
     int left_, top_, width_, height_;
     uint32_t backColor_;

@@ -63,7 +63,8 @@ platform::FormDesign RigMulDesign()
     f.eingabe(28, feldX, 2830, 855, 4, "").disabled().border(0);
     f.text("mm", einheitX, 2830, 600);
     f.symbol("RTB18", "Drosselabflussspende qDr :", 360, 3080, 1580);
-    f.text("q_Dr :", 1980, 3080, 420);
+    // A little wider than designed, up to the field, so that the colon is not wrapped away.
+    f.text("q_Dr :", 1980, 3080, 450);
     f.eingabe(30, 2440, 3080, 500, 4,
               "auf undurchlässige Fläche Au bezogen; 0 = ohne Drosselabfluss")
         .centre()

@@ -33,6 +33,7 @@ FormDesign Sosf1Design()
     f.backColor = kWhite;
     f.mdiChild = false;
     f.controlBox = false;
+    f.startUpPosition = 1;
 
     auto &c = f.controls;
     // The box around the list, width 2: each side drawn twice, one screen pixel apart.

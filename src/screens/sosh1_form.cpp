@@ -117,6 +117,7 @@ FormDesign Sosh1Design()
     f.backColor = FarbeGrau;
     f.mdiChild = false;
     f.controlBox = false;
+    f.startUpPosition = 1;
 
     auto &c = f.controls;
     int linie = 0;

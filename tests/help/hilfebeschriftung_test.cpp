@@ -158,6 +158,19 @@ TEST_F(Hilfebeschriftung, TheWholeFormulaReadsAsTheSymbolsIntended)
     EXPECT_EQ(formatiert("Hilfe5").control("RTB2").charFormats()[1].offset, -60);
 }
 
+TEST_F(Hilfebeschriftung, OnlyTheIndexTabelleB1IsSetInEightPoints)
+{
+    const platform::Control &rtb2 = formatiert("Hilfe_Durchlaessig").control("RTB2");
+    const std::string klein = "Tabelle B.1";
+    const std::size_t anfang =
+        platform::utf8::length(rtb2.Text().substr(0, rtb2.Text().find(klein)));
+    const auto &formate = rtb2.charFormats();
+    for (std::size_t i = 0; i < formate.size(); ++i) {
+        bool imIndex = i >= anfang && i < anfang + klein.size();
+        EXPECT_EQ(formate[i].fontSize, imIndex ? 8.0f : 0.0f) << "character " << i;
+    }
+}
+
 TEST_F(Hilfebeschriftung, AWindowThatIsNotAFormattedHelpWindowStaysAsItIs)
 {
     // The project form has formula labels of its own, which only the work-window formatter sets.

@@ -174,6 +174,8 @@ TEST_P(Verweise, TheLinkShowsItsAddressAndOpensItWithoutClosingTheWindow)
             platform::Control &link = f.control("Merkblattlink", v.index);
             EXPECT_EQ(link.Caption(), adresse);
             EXPECT_EQ(link.ForeColor(), 0x00FF0000u); // blue
+            EXPECT_TRUE(link.FontUnderline());
+            EXPECT_EQ(link.MousePointer(), platform::kPointerHand);
             d.click(link);
             EXPECT_EQ(d.services().shell.opened, std::vector<std::string>{adresse});
             EXPECT_TRUE(f.Visible());
@@ -194,6 +196,23 @@ INSTANTIATE_TEST_SUITE_P(
         name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
         return name;
     });
+
+TEST(Webhost, TheVariableSetsTheSiteAddressOfTheLinks)
+{
+    struct Fall
+    {
+        const char *wert;
+        const char *host;
+    };
+    for (const Fall &f :
+         {Fall{nullptr, "https://www.morvat.example"}, Fall{"", "https://www.morvat.example"},
+          Fall{"http://intranet.test", "http://intranet.test"},
+          Fall{"http://intranet.test/", "http://intranet.test"}}) {
+        ruvo::Hilfewerte werte;
+        ruvo::WebHostLesen(werte, f.wert);
+        EXPECT_EQ(werte.WebHost, f.host) << (f.wert ? f.wert : "(nicht gesetzt)");
+    }
+}
 
 TEST_F(Hilfemenue, ProgrammendeClosesTheLoadedHelpWindowsAndLoadsNoOther)
 {

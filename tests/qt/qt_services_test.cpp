@@ -53,7 +53,9 @@ TEST(QtMessageBoxTest, AnswersComeBackAsTheProgramsNumbers)
         {36, "Frage", QMessageBox::No, 7, QMessageBox::Question, "Frage"},
         {16, "Fehler", QMessageBox::Ok, 1, QMessageBox::Critical, "Fehler"},
         {48, "", QMessageBox::Ok, 1, QMessageBox::Warning, "Ruvo"},
-        {0, "", QMessageBox::Ok, 1, QMessageBox::Information, "Ruvo"},
+        // Style 0 has no icon; 64 is the information icon.
+        {0, "", QMessageBox::Ok, 1, QMessageBox::NoIcon, "Ruvo"},
+        {64, "", QMessageBox::Ok, 1, QMessageBox::Information, "Ruvo"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("style " + std::to_string(c.style));

@@ -1,3 +1,5 @@
+#include "platform/qt/appearance.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@ public:
         static char *argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
         app_->setQuitOnLastWindowClosed(false);
+        // The fonts the program itself loads at its start.
+        platform::qt::loadDesignFonts();
     }
     void TearDown() override { app_.reset(); }
 

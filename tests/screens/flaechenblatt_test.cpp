@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -174,6 +175,25 @@ TEST_F(Flaechenblatt, DoubleClickOnAFieldWithoutPickerOpensNone)
     d.dblClick(feld(43)); // A_u is display only
     EXPECT_TRUE(d.unhandledErrors.empty());
     EXPECT_EQ(zeile(0), (std::vector<std::string>{"", "", "100", "0,5", "50"}));
+}
+
+TEST_F(Flaechenblatt, ThePickersOpenCentredOverTheMainWindow)
+{
+    p.formular("MDIForm1").Show();
+    oeffnen();
+    const platform::Form *haupt = d.desktop().mainForm();
+    ASSERT_NE(haupt, nullptr);
+    for (auto [picker, feldIndex] : {std::pair{"SOSF1", 5}, std::pair{"SOSH1", 13}}) {
+        bool geoeffnet = false;
+        d.onModal(picker, [&](platform::Form &w) {
+            geoeffnet = true;
+            EXPECT_EQ(w.Left(), haupt->Left() + (haupt->Width() - w.Width()) / 2) << picker;
+            EXPECT_EQ(w.Top(), haupt->Top() + (haupt->Height() - w.Height()) / 2) << picker;
+            d.click(w.control("Steuer", 0));
+        });
+        d.dblClick(feld(feldIndex));
+        EXPECT_TRUE(geoeffnet) << picker;
+    }
 }
 
 // Area-name picker.

@@ -3,7 +3,10 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QStringList>
 
 namespace platform::qt {
@@ -28,15 +31,49 @@ QColor toQColor(uint32_t color)
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-QFont designFont(const std::string &name, float points, bool bold)
+namespace {
+
+// Whether the bitmap "MS Sans Serif" with the Windows metrics was loaded; it has one strike only,
+// the designer's 8 pt.
+bool bitmapSansSerif = false;
+
+bool isSansSerif(const QString &lower)
+{
+    return lower == "ms sans serif" || lower == "microsoft sans serif" || lower == "symbol";
+}
+
+QFont fontFor(const QStringList &families, QFont::StyleHint hint, float points, bool bold,
+              bool black, bool underline)
 {
     QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points > 0 ? points : 8.25);
+    // Every attribute set, so that a control in a bold frame does not inherit the frame's weight.
+    font.setWeight(black ? QFont::Black : bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(underline);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QFont mappedFont(const std::string &name, float points, bool bold, bool underline, bool screen)
+{
     QString family = QString::fromStdString(name);
     QStringList families{family};
     QFont::StyleHint hint = QFont::SansSerif;
     QString lower = family.toLower();
-    if (lower == "ms sans serif" || lower == "microsoft sans serif" || lower == "symbol") {
-        families = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"};
+    if (isSansSerif(lower)) {
+        families = {"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"};
+        if (screen) {
+            // The bitmap strike where it has the size asked for, Tahoma for the other sizes and for
+            // bold (which a bitmap font cannot show); both are no wider than the designer's font.
+            const QScreen *s = QGuiApplication::primaryScreen();
+            double pixels = (points > 0 ? points : 8.25) * (s ? s->logicalDotsPerInchY() : 96) / 72;
+            families.prepend("Tahoma");
+            if (bitmapSansSerif && !bold && lower != "symbol" && pixels > 10.5 && pixels < 11.6)
+                families.prepend("MS Sans Serif");
+        }
     } else if (lower.startsWith("arial")) {
         families << "Arial"
                  << "Liberation Sans"
@@ -55,18 +92,33 @@ QFont designFont(const std::string &name, float points, bool bold)
         families << "Liberation Sans"
                  << "DejaVu Sans";
     }
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points > 0 ? points : 8.25);
-    // Every attribute set, so that a control in a bold frame does not inherit the frame's weight.
-    if (lower == "arial black")
-        font.setWeight(QFont::Black);
-    else
-        font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    return fontFor(families, hint, points, bold, lower == "arial black", underline);
+}
+
+} // namespace
+
+bool loadDesignFonts(const QString &folder)
+{
+    bool any = false;
+    for (const char *file : {"ms_sans_serif.ttf", "tahoma.ttf", "symbol.ttf"}) {
+        int id = QFontDatabase::addApplicationFont(folder + '/' + QLatin1String(file));
+        if (id < 0)
+            continue;
+        any = true;
+        if (QLatin1String(file) == QLatin1String("ms_sans_serif.ttf"))
+            bitmapSansSerif = true;
+    }
+    return any;
+}
+
+QFont designFont(const std::string &name, float points, bool bold, bool underline)
+{
+    return mappedFont(name, points, bold, underline, true);
+}
+
+QFont paperFont(const std::string &name, float points, bool bold)
+{
+    return mappedFont(name, points, bold, false, false);
 }
 
 Qt::Alignment horizontalAlignment(int alignment)

@@ -14,8 +14,15 @@ namespace platform::qt {
 // 0x00BBGGRR; a value with the high bit set names a system colour.
 QColor toQColor(uint32_t color);
 
-// The designer's font names mapped to fonts this system has.
-QFont designFont(const std::string &name, float points, bool bold);
+// Loads the metric-faithful replacements of the design fonts ("MS Sans Serif", "Tahoma",
+// "Symbol") from the folder where Debian's fonts-wine puts them; returns whether they were there.
+// Without them the screen falls back to the wider Liberation and DejaVu fonts.
+bool loadDesignFonts(const QString &folder = QStringLiteral("/usr/share/wine/fonts"));
+
+// The designer's font names mapped to fonts this system has, as the screen shows them.
+QFont designFont(const std::string &name, float points, bool bold, bool underline = false);
+// The same for paper: never a bitmap font, which a printer would show dot for dot.
+QFont paperFont(const std::string &name, float points, bool bold);
 
 // 0 left, 1 right, 2 centre.
 Qt::Alignment horizontalAlignment(int alignment);

@@ -43,6 +43,13 @@ void ButtonView::syncContent()
         caption_ = c.Caption();
         button_->setText(displayText(caption_));
     }
+    if (!option_ && (first_ || c.BackColor() != back_)) {
+        // The face of a command button is its back colour, as the designer set it.
+        back_ = c.BackColor();
+        QPalette palette = button_->palette();
+        palette.setColor(QPalette::Button, toQColor(back_));
+        button_->setPalette(palette);
+    }
     if (option_) {
         QSignalBlocker blocker(button_);
         if (button_->isChecked() != c.Value())

@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/caret.h"
+#include "platform/qt/combo_style.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,10 +20,13 @@ ComboView::ComboView(ViewContext &context, Control &control, QWidget *parent)
     combo_->setEditable(editable);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(12);
+    combo_->setStyle(comboStyle());
     setWidget(combo_);
     if (editable) {
         edit_ = combo_->lineEdit();
         edit_->setCompleter(nullptr);
+        // The text 1 pixel from the frame, as in an edit control of the old window system.
+        edit_->setTextMargins(-1, 0, -1, 0);
         edit_->setDragEnabled(false);
         edit_->setContextMenuPolicy(Qt::NoContextMenu);
         edit_->setAcceptDrops(false);

@@ -28,7 +28,10 @@ ControlView::~ControlView() = default;
 void ControlView::setWidget(QWidget *widget)
 {
     widget_ = widget;
-    widget->setFont(designFont(control_->FontName(), control_->FontSize(), control_->FontBold()));
+    widget->setFont(designFont(control_->FontName(), control_->FontSize(), control_->FontBold(),
+                               control_->FontUnderline()));
+    if (control_->MousePointer() == kPointerHand)
+        widget->setCursor(Qt::PointingHandCursor);
     // The model owns the focus: Qt must not move it on a click or by its own Tab handling.
     widget->setFocusPolicy(control_->takesFocus() ? Qt::TabFocus : Qt::NoFocus);
     widget->setContextMenuPolicy(Qt::NoContextMenu);

@@ -1,5 +1,9 @@
 #include "platform/qt/drawing.h"
 
+#include "platform/qt/appearance.h"
+
+#include <QFontMetricsF>
+
 namespace platform::qt {
 
 namespace {
@@ -25,6 +29,41 @@ bool Drawing::operator==(const Drawing &o) const
            alignment == o.alignment && enabled == o.enabled && falling == o.falling &&
            text == o.text && formats == o.formats && fontName == o.fontName &&
            fontSize == o.fontSize && fontBold == o.fontBold && pixelsPerTwip == o.pixelsPerTwip;
+}
+
+void paintPicture(QPainter &painter, const std::vector<DrawOp> &picture, double pixelsPerTwip,
+                  const std::string &fontName)
+{
+    const double scale = pixelsPerTwip;
+    for (const DrawOp &op : picture) {
+        QColor color = toQColor(op.color);
+        QRectF box(op.x * scale, op.y * scale, op.w * scale, op.h * scale);
+        switch (op.kind) {
+        case DrawOp::Kind::Rect:
+        case DrawOp::Kind::Ellipse:
+            painter.setPen(op.filled ? QPen(Qt::NoPen) : QPen(color, 1));
+            painter.setBrush(op.filled ? QBrush(color) : QBrush(Qt::NoBrush));
+            painter.setRenderHint(QPainter::Antialiasing, op.kind == DrawOp::Kind::Ellipse);
+            if (op.kind == DrawOp::Kind::Rect)
+                painter.drawRect(box);
+            else
+                painter.drawEllipse(box);
+            break;
+        case DrawOp::Kind::Line:
+            painter.setPen(QPen(color, 1));
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            break;
+        case DrawOp::Kind::Text: {
+            QFont font = designFont(fontName, op.fontSize, op.bold);
+            painter.setFont(font);
+            painter.setPen(color);
+            QFontMetricsF metrics(font, painter.device());
+            painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()),
+                             QString::fromStdString(op.text));
+            break;
+        }
+        }
+    }
 }
 
 } // namespace platform::qt

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QString>
 
 #include <string>
@@ -33,5 +34,9 @@ struct Drawing
 
     bool operator==(const Drawing &other) const;
 };
+
+// Draws the elements of a picture, scaled from twips; texts in the named font.
+void paintPicture(QPainter &painter, const std::vector<DrawOp> &picture, double pixelsPerTwip,
+                  const std::string &fontName);
 
 } // namespace platform::qt

@@ -100,36 +100,7 @@ void DrawnWidget::paintShape(QPainter &painter)
 void DrawnWidget::paintPicture(QPainter &painter)
 {
     paintBackground(painter);
-    const double scale = drawing_.pixelsPerTwip;
-    for (const DrawOp &op : drawing_.picture) {
-        QColor color = toQColor(op.color);
-        QRectF box(op.x * scale, op.y * scale, op.w * scale, op.h * scale);
-        switch (op.kind) {
-        case DrawOp::Kind::Rect:
-        case DrawOp::Kind::Ellipse:
-            painter.setPen(op.filled ? QPen(Qt::NoPen) : QPen(color, 1));
-            painter.setBrush(op.filled ? QBrush(color) : QBrush(Qt::NoBrush));
-            painter.setRenderHint(QPainter::Antialiasing, op.kind == DrawOp::Kind::Ellipse);
-            if (op.kind == DrawOp::Kind::Rect)
-                painter.drawRect(box);
-            else
-                painter.drawEllipse(box);
-            break;
-        case DrawOp::Kind::Line:
-            painter.setPen(QPen(color, 1));
-            painter.drawLine(box.topLeft(), box.bottomRight());
-            break;
-        case DrawOp::Kind::Text: {
-            QFont font = designFont(drawing_.fontName, op.fontSize, op.bold);
-            painter.setFont(font);
-            painter.setPen(color);
-            QFontMetricsF metrics(font, painter.device());
-            painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()),
-                             QString::fromStdString(op.text));
-            break;
-        }
-        }
-    }
+    qt::paintPicture(painter, drawing_.picture, drawing_.pixelsPerTwip, drawing_.fontName);
     if (drawing_.borderStyle != 0) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.setBrush(Qt::NoBrush);

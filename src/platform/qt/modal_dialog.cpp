@@ -36,6 +36,27 @@ void ModalDialog::setTitleBar(bool shown, bool closeButton)
     }
 }
 
+void ModalDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    checkFrame();
+}
+
+void ModalDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    checkFrame();
+}
+
+void ModalDialog::checkFrame()
+{
+    if (!isVisible() || frameSize() == frame_)
+        return;
+    frame_ = frameSize();
+    if (onFrameChanged)
+        onFrameChanged();
+}
+
 void ModalDialog::reject()
 {
     // Escape: the form decides when it closes.

@@ -20,8 +20,11 @@ MessageBoxLayout messageBoxLayout(int style)
     case 48:
         layout.icon = QMessageBox::Warning;
         break;
-    default:
+    case 64:
         layout.icon = QMessageBox::Information;
+        break;
+    default:
+        layout.icon = QMessageBox::NoIcon;
         break;
     }
     QMessageBox::StandardButton first = QMessageBox::Ok, second = QMessageBox::NoButton;

@@ -40,7 +40,7 @@ void QtPrinter::begin()
 void QtPrinter::print(const std::string &text)
 {
     begin();
-    QFont font = designFont(fontName_, fontSize_, bold_);
+    QFont font = paperFont(fontName_, fontSize_, bold_);
     painter_.setFont(font);
     painter_.setPen(Qt::black);
     QFontMetricsF metrics(font, printer_.get());

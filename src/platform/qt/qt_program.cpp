@@ -1,6 +1,7 @@
 #include "platform/qt/qt_program.h"
 
 #include "platform/desktop.h"
+#include "platform/qt/appearance.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "platform/runtime_error.h"
@@ -18,6 +19,7 @@ int runQtProgram(int argc, char **argv, const std::string &dataFolder,
     app.setApplicationName(QStringLiteral("Ruvo"));
     // The program ends only when it says so, not when its last window happens to close.
     app.setQuitOnLastWindowClosed(false);
+    loadDesignFonts();
     // Qt's own dialogs (files, printing) speak German like the rest of the program.
     QTranslator translator;
     if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

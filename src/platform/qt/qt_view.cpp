@@ -2,6 +2,7 @@
 
 #include "platform/qt/appearance.h"
 #include "platform/qt/child_window.h"
+#include "platform/qt/drawing.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/modal_dialog.h"
@@ -10,9 +11,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
@@ -51,6 +55,22 @@ bool hasTitleBar(const Form &form)
 {
     // As in the old window system, a window without caption and control box has no title bar.
     return !form.Caption().empty() || form.hasControlBox();
+}
+
+QIcon iconOf(const IconDesign &design)
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        const double scale = static_cast<double>(side) / design.side;
+        painter.translate(-design.left * scale, -design.top * scale);
+        paintPicture(painter, design.picture, scale, "MS Sans Serif");
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace
@@ -177,6 +197,14 @@ void QtView::create(Form &form)
         shown.child = child;
     } else {
         auto *dialog = new ModalDialog(main_.get());
+        uint64_t id = form.id();
+        dialog->onFrameChanged = [this, id] {
+            auto found = shown_.find(id);
+            if (found == shown_.end())
+                return;
+            SyncScope scope(syncing_);
+            placeDialog(found->second);
+        };
         shown.widget = new FormWidget(*this, form, dialog);
         dialog->setContent(shown.widget);
         dialog->hide();
@@ -224,6 +252,8 @@ void QtView::syncMainWindow()
         mainCaption_ = main->Caption();
         main_->setWindowTitle(QString::fromStdString(mainCaption_));
     }
+    if (mainFirst_ && main->Icon().side > 0)
+        main_->setWindowIcon(iconOf(main->Icon()));
     if (mainFirst_ || main->BackColor() != mainBack_) {
         mainBack_ = main->BackColor();
         main_->area()->setBackground(QBrush(toQColor(mainBack_)));
@@ -300,7 +330,7 @@ void QtView::syncForm(Shown &shown)
 
 void QtView::placeDialog(Shown &shown)
 {
-    QSize frame = shown.dialog->frameGeometry().size() - shown.dialog->geometry().size();
+    QSize frame = shown.dialog->frameSize();
     shown.dialog->move(shown.geometry.topLeft());
     shown.dialog->setFixedSize(shown.geometry.size() - frame);
 }

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform::qt {
@@ -24,15 +26,19 @@ struct Glyph
 struct Fonts
 {
     std::vector<QFont> fonts;
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, float>> keys;
 
-    int indexOf(const std::string &name, const QFont &base, const Drawing &d)
+    // A character's own font name and size; empty and 0 stand for the label's.
+    int indexOf(const std::string &name, float size, const QFont &base, const Drawing &d)
     {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name)
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].first == name && keys[i].second == size)
                 return static_cast<int>(i);
-        names.push_back(name);
-        fonts.push_back(name.empty() ? base : designFont(name, d.fontSize, d.fontBold));
+        keys.emplace_back(name, size);
+        fonts.push_back(name.empty() && size <= 0
+                            ? base
+                            : designFont(name.empty() ? d.fontName : name,
+                                         size > 0 ? size : d.fontSize, d.fontBold));
         return static_cast<int>(fonts.size() - 1);
     }
 };
@@ -76,14 +82,20 @@ std::vector<Line> wrap(const std::vector<std::vector<Glyph>> &paragraphs, double
     return lines;
 }
 
-} // namespace
-
-void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
+struct Layout
 {
-    QFont base = designFont(d.fontName, d.fontSize, d.fontBold);
     Fonts fonts;
-    fonts.indexOf("", base, d);
-    std::vector<QFontMetricsF> metrics;
+    std::vector<Line> lines;
+    double lineHeight = 0;
+    double ascent = 0;
+};
+
+Layout layOut(QPaintDevice *device, double width, const Drawing &d)
+{
+    Layout layout;
+    QFont base = designFont(d.fontName, d.fontSize, d.fontBold);
+    Fonts &fonts = layout.fonts;
+    fonts.indexOf("", 0, base, d);
 
     std::vector<std::vector<Glyph>> paragraphs(1);
     const QString text = QString::fromStdString(d.text);
@@ -105,22 +117,31 @@ void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
             g.text = QString(symbolCharacter(g.text.at(0)));
             fontName.clear();
         }
-        g.font = fonts.indexOf(fontName, base, d);
+        g.font = fonts.indexOf(fontName, format.fontSize, base, d);
         g.lift = format.offset * d.pixelsPerTwip;
         g.blank = code == U' ';
         paragraphs.back().push_back(std::move(g));
     }
+    std::vector<QFontMetricsF> metrics;
     for (const auto &font : fonts.fonts)
-        metrics.emplace_back(font, painter.device());
+        metrics.emplace_back(font, device);
     for (auto &paragraph : paragraphs)
         for (auto &g : paragraph)
             g.advance = metrics[g.font].horizontalAdvance(g.text);
+    layout.lineHeight = metrics[0].lineSpacing();
+    layout.ascent = metrics[0].ascent();
+    layout.lines = wrap(paragraphs, width);
+    return layout;
+}
 
-    const QFontMetricsF &baseMetrics = metrics[0];
-    const double lineHeight = baseMetrics.lineSpacing();
-    double baseline = area.top() + baseMetrics.ascent();
+} // namespace
+
+void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
+{
+    const Layout layout = layOut(painter.device(), area.width(), d);
+    double baseline = area.top() + layout.ascent;
     painter.setPen(toQColor(d.foreColor));
-    for (const auto &line : wrap(paragraphs, area.width())) {
+    for (const auto &line : layout.lines) {
         double x = area.left();
         double w = widthOf(line);
         if (d.alignment == 1)
@@ -128,12 +149,22 @@ void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
         else if (d.alignment == 2)
             x = area.left() + (area.width() - w) / 2;
         for (const auto &g : line) {
-            painter.setFont(fonts.fonts[g.font]);
+            painter.setFont(layout.fonts.fonts[g.font]);
             painter.drawText(QPointF(x, baseline - g.lift), g.text);
             x += g.advance;
         }
-        baseline += lineHeight;
+        baseline += layout.lineHeight;
     }
+}
+
+QSizeF richTextExtent(QPaintDevice *device, const QRect &area, const Drawing &d)
+{
+    const Layout layout = layOut(device, area.width(), d);
+    double widest = 0;
+    for (const auto &line : layout.lines)
+        widest = std::max(widest, widthOf(line));
+    // The last line needs its descent, not the gap to a next line.
+    return QSizeF(widest, layout.lineHeight * static_cast<double>(layout.lines.size()));
 }
 
 } // namespace platform::qt
