@@ -55,7 +55,7 @@ constexpr int XGroesse = 220, XEinheit = 1060, XBenennung = 1920, XErklaerung = 
 
 platform::FormDesign Hilfe5Design()
 {
-    platform::FormDesign f = HilfeFenster("Hilfe5", "Abkürzungen", 11415, 8325);
+    platform::FormDesign f = HilfeFenster("Hilfe5", "Abkürzungen", 11415, 8700);
     auto &c = f.controls;
 
     c.push_back(platform::Shape("Rahmen", -1, Links, Oben, 11055, 7665).fore(platform::kBlack));

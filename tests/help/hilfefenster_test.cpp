@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fenster{"Help_Programmbeschreibung", "Hilfe1", "Programmbeschreibung", 10995, 7920, false,
                 8880, 210},
         Fenster{"Help_Doppelklick", "Hilfe3", "Doppelklick", 10995, 7680, true, 8520, 240},
-        Fenster{"Help_Abkürzungen", "Hilfe5", "Abkürzungen", 11415, 8325, true, 9360, 120},
+        Fenster{"Help_Abkürzungen", "Hilfe5", "Abkürzungen", 11415, 8700, true, 9360, 120},
         Fenster{"Help_Ansprechpartner", "Hilfe_Ansprech", "Ansprechpartner", 10995, 7680, false,
                 8880, 210}),
     [](const auto &info) {
