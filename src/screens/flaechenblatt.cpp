@@ -296,7 +296,10 @@ void FlaechenblattForm::onMenu(platform::MenuItem &m)
         neu();
     if (!Fld(SummeAuFeld).Text().empty())
         p.projekt.SummeAu = CSng(Fld(SummeAuFeld).Text());
-    const bool summeGeaendert = p.projekt.SummeAu != p.flaechenblatt.SummeAuBeimOeffnen;
+    // Compared as the sheet shows the sum, to three places on both sides: read back from its
+    // rounded text, an unchanged sum would often differ from the unrounded one in the last bit.
+    const bool summeGeaendert =
+        Round(p.projekt.SummeAu, 3) != Round(p.flaechenblatt.SummeAuBeimOeffnen, 3);
 
     if (befehl == 1) {
         zeilenUebernehmen();
