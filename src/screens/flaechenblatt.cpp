@@ -307,11 +307,13 @@ void FlaechenblattForm::onMenu(platform::MenuItem &m)
     } else if (befehl == 2 || befehl == 3) {
         p.blatt.AktivesBlatt = 0;
         zeilenUebernehmen();
+        // No field is current before A_u and its origin go into the project form: the sheet's
+        // field 15 or 17 is none of the project form's.
+        p.blatt.AktFeld = 1000;
         if (befehl == 2)
             auUebernehmen();
         else
             zurueck(summeGeaendert);
-        p.blatt.AktFeld = 1000;
         p.blatt.Fensterebene = 1;
         p.blatt.LetztesFeld = 21;
         Unload();
