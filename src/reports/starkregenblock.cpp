@@ -29,10 +29,10 @@ void StarkregenblockDrucken(Programm &p, Berichtsseite &s, int y0, int versatz)
     s.text(y0, s.spalte(2.5), d.RegenQuelle);
 
     int y = y0 + 300 + versatz;
-    const std::string stationLabel = "DWD Station : ";
-    s.text(y, u, stationLabel);
+    const std::string beschriftung = "DWD Station : ";
+    s.text(y, u, beschriftung);
     // Between its label and the next one, a blank's width away from it, never over either.
-    s.rechtsImRaum(y, 4.8, OhneOrdner(w[3]), RandStation, u + s.breite(stationLabel),
+    s.rechtsImRaum(y, 4.8, OhneOrdner(w[3]), RandStation, u + s.breite(beschriftung),
                    s.spalte(5.9) - s.breite(" "));
     s.text(y, s.spalte(5.9), "Räumlich interpoliert ? ");
     s.rechts(y, 8.3, d.RaeumlichInterpoliert, RandWert);
