@@ -122,12 +122,16 @@ void MuldenRigoleBemessen(Programm &p, Rechenwerte &r)
     float Lr = 0;
     skipOnError([&] { Lr = Round(L, 2); });
 
+    // Without a trench there are no pipes in it either: no outlet area of a length not built.
     auto ohneRigole = [&] {
         L = 0;
         Lr = 0;
         r.Qs = 0;
         rR = 0;
         DR = 0;
+        b.WasseraustrittMuldenRigoleWert = 0;
+        b.WasseraustrittMuldenRigoleRund = "0";
+        p.projekt.WasseraustrittMuldenRigole = "0";
     };
     if (Lr > 0 && b.KfMulde <= r.kfR && r.nM == r.nR) {
         skipOnError([&] {
@@ -138,7 +142,7 @@ void MuldenRigoleBemessen(Programm &p, Rechenwerte &r)
                          StilFrage, p.vorgaben.TitelFrage));
         });
         if (p.blatt.FrageAntwort == AntwortNein) {
-            ohneRigole(); // the outlet area keeps the value of the unreduced length
+            ohneRigole();
         } else if (p.blatt.FrageAntwort == AntwortJa) {
             b.WarnungAktiv.at(3) = 1;
             b.Warntexte.at(3) = "Bei k_f,M kleiner/gleich k_f und n_M gleich n_R wäre keine Rigole "

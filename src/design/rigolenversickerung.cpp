@@ -113,9 +113,10 @@ void RigoleBemessen(Programm &p, Rechenwerte &r)
     float Lr = 0;
     skipOnError([&] { Lr = CSng(Format(Round(L, 2), "###0.00")); });
 
+    // A length shown as 0,00 m carries no pipes: no outlet area of the few millimetres behind it.
     p.projekt.WasseraustrittErforderlich = "0";
     b.WasseraustrittErforderlichWert = 0;
-    if (L > 0 && N > 0)
+    if (L > 0 && Lr > 0 && N > 0)
         skipOnError([&] {
             b.WasseraustrittErforderlichWert =
                 checkedDivide(float(b.AuWert) / 10000.0f * 200.0f * 100.0f, float(N) * L);

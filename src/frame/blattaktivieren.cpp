@@ -67,6 +67,7 @@ void ProjektblattAktivieren(Programm &p)
     // nor shown again.
     p.blatt.AktuellesFormular = b.formular;
     skipOnError([&] { p.aktuell().ZOrder(); });
+    OhneAktFeld ohne(p.blatt);
     skipOnError([&] {
         platform::Control &datum = p.aktuell().Fld(1);
         if (datum.Text().empty()) {
@@ -86,12 +87,17 @@ void AnlagenblattAktivieren(Programm &p, const Blatt &b)
     DialogtexteSetzen(p, b);
     z.RueckkehrFormular = b.formular;
     z.AktuellesFormular = b.formular;
-    // The caller has closed the previous instance, so this makes the form afresh.
-    skipOnError([&] { p.aktuell(); });
-    if (b.leeren)
-        FelderLeeren(p);
-    OrtsfelderFreigeben(p);
-    AnlagenformularFuellen(p);
+    {
+        // The field current on the form left behind is none of this one's: the fill must not
+        // run the reactions to the user's edits of a field with its number.
+        OhneAktFeld ohne(z);
+        // The caller has closed the previous instance, so this makes the form afresh.
+        skipOnError([&] { p.aktuell(); });
+        if (b.leeren)
+            FelderLeeren(p);
+        OrtsfelderFreigeben(p);
+        AnlagenformularFuellen(p);
+    }
     FormularZeigen(p);
 }
 

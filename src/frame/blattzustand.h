@@ -21,7 +21,7 @@ struct Blattzustand
     int16_t InterpoliertFeld = 0;
     int16_t RegenQuelleFeld = 0;
     std::string RueckkehrFormular;
-    int16_t AktFeld = 1000; // 1000: no field
+    int16_t AktFeld = 1000;    // 1000: no field
     int16_t GemerktesFeld = 0; // `AktFeld` kept while "Rechnen" runs
     int16_t Fensterebene = 0;
     // 1 while the standard statistics are shown from the project form: its field checks are off.
@@ -31,6 +31,27 @@ struct Blattzustand
     std::array<int16_t, 2> HauptfensterPos{0, 0}; // top, left in twips
     int16_t FrageAntwort = 0;
     std::string BeschriftungsFormular; // the window whose rich-text labels are being formatted
+};
+
+// While the program writes into a form, no field is current: the forms' Change reactions are
+// for the user's own edits of the current field, and a text the program fills in is none. The
+// field that was current comes back at the end of the scope.
+class OhneAktFeld
+{
+public:
+    explicit OhneAktFeld(Blattzustand &z)
+        : z_(z)
+        , feld_(z.AktFeld)
+    {
+        z_.AktFeld = 1000;
+    }
+    ~OhneAktFeld() { z_.AktFeld = feld_; }
+    OhneAktFeld(const OhneAktFeld &) = delete;
+    OhneAktFeld &operator=(const OhneAktFeld &) = delete;
+
+private:
+    Blattzustand &z_;
+    int16_t feld_;
 };
 
 } // namespace ruvo

@@ -176,6 +176,9 @@ void RohrfelderFreigeben(Programm &p, std::string &anzahl, std::initializer_list
 
 void ProjektformularFuellen(Programm &p)
 {
+    // The project's texts are no edits of the user's: none of them may empty another field or
+    // change the origin of A_u.
+    OhneAktFeld ohne(p.blatt);
     try {
         for (int i = 0; i <= 21; ++i)
             p.aktuell().Fld(i).setText(Projektfeld(p.projekt, i));

@@ -40,11 +40,17 @@ void ErgebnisseLeeren(Programm &p)
     case BlattMulde:
         feldLeeren(p, 29);
         break;
+    // The outlet area that the report prints goes with the results it was computed with.
     case BlattRigole:
         feldLeeren(p, 32);
+        p.projekt.WasseraustrittErforderlich.clear();
+        p.bemessung.WasseraustrittErforderlichWert = 0;
         break;
     case BlattRigMul:
         feldLeeren(p, 31);
+        p.projekt.WasseraustrittMuldenRigole.clear();
+        p.bemessung.WasseraustrittMuldenRigoleRund.clear();
+        p.bemessung.WasseraustrittMuldenRigoleWert = 0;
         break;
     case BlattSchacht:
         feldLeeren(p, 33);

@@ -12,7 +12,7 @@ void WarnungenLeeren(Programm &p);
 // Every field 0 to `LetztesFeld` of the current form.
 void FelderLeeren(Programm &p);
 // The result fields of the current facility form: the range `ErgebnisFelder` and the sheet's
-// extra result field.
+// extra result field; on the trench and the swale-trench also the outlet area of the report.
 void ErgebnisseLeeren(Programm &p);
 // Every field 0 to `LetztesFeld` enabled, white background, black text.
 void MarkierungAufheben(Programm &p);

@@ -118,15 +118,20 @@ void StartblattForm::projektBearbeiten()
     p.vorgaben.ProjektEndung = ".vrs";
 
     p.blatt.AktuellesFormular = "Versickerung";
-    skipOnError([&] { p.aktuell(); });
-    ProjektformularFuellen(p);
-    skipOnError([&] {
-        platform::Control &datum = p.formular("Versickerung").Fld(1);
-        if (datum.Text().empty()) {
-            platform::Date heute = p.desktop.services().clock.today();
-            datum.setText(KurzesDatum(heute.year, heute.month, heute.day));
-        }
-    });
+    {
+        // The field the user clicked last is not current on the form being filled: filled into
+        // field 15, A_u would count as typed and lose its origin from the area sheet.
+        OhneAktFeld ohne(p.blatt);
+        skipOnError([&] { p.aktuell(); });
+        ProjektformularFuellen(p);
+        skipOnError([&] {
+            platform::Control &datum = p.formular("Versickerung").Fld(1);
+            if (datum.Text().empty()) {
+                platform::Date heute = p.desktop.services().clock.today();
+                datum.setText(KurzesDatum(heute.year, heute.month, heute.day));
+            }
+        });
+    }
     p.blatt.Fensterebene = 1;
     FormularZeigen(p);
 }

@@ -11,8 +11,8 @@ class MessageBoxService
 {
 public:
     virtual ~MessageBoxService() = default;
-    // style: 0 OK, 16 stop, 48 exclamation, 36 question with Yes/No. Answers 1 (OK), 6 (Yes), 7 (No).
-    // An empty title shows the program's own name.
+    // style: 0 OK, 16 stop, 48 exclamation, 36 question with Yes/No. Answers 1 (OK), 6 (Yes), 7
+    // (No). An empty title shows the program's own name.
     virtual int show(const std::string &prompt, int style, const std::string &title) = 0;
 };
 
@@ -49,8 +49,11 @@ public:
     virtual float currentX() const = 0;
     virtual void setCurrentY(float twips) = 0;
     virtual float currentY() const = 0;
-    // Prints the text at the current position; the position then moves to the start of the next line.
+    // Prints the text at the current position; the position then moves to the start of the next
+    // line.
     virtual void print(const std::string &text) = 0;
+    // How wide the text would print in the current font, in twips.
+    virtual float textWidth(const std::string &text) const = 0;
     // Sends the page; without anything drawn since the last end it does nothing.
     virtual void endDoc() = 0;
 };

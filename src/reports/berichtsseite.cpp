@@ -37,12 +37,36 @@ void Berichtsseite::fett(double y, double x, const std::string &text)
     drucker_.setFontBold(false);
 }
 
-void Berichtsseite::rechts(double y, double kante, const std::string &text, double rand)
+double Berichtsseite::rechtsX(double kante, const std::string &text, double rand) const
 {
     // Counted in characters, not measured: a text of any length is placed, if need be left of
     // the page.
-    double n = static_cast<double>(platform::utf8::length(text));
-    this->text(y, spalte(kante) - ZeichenBreite * u_ * (n + rand), text);
+    const double n = static_cast<double>(platform::utf8::length(text));
+    return spalte(kante) - ZeichenBreite * u_ * (n + rand);
+}
+
+void Berichtsseite::rechts(double y, double kante, const std::string &text, double rand)
+{
+    this->text(y, rechtsX(kante, text, rand), text);
+}
+
+void Berichtsseite::rechtsImRaum(double y, double kante, const std::string &text, double rand,
+                                 double links, double grenze)
+{
+    auto passt = [&](const std::string &t) {
+        const double x = rechtsX(kante, t, rand);
+        return x >= links && x + breite(t) <= grenze;
+    };
+    std::string gedruckt = text;
+    // A text that fits keeps the place every text had; a longer one is cut at its end.
+    for (std::size_t n = platform::utf8::length(text); n > 0 && !passt(gedruckt);)
+        gedruckt = platform::utf8::substr(text, 0, --n) + "…";
+    this->text(y, rechtsX(kante, gedruckt, rand), gedruckt);
+}
+
+double Berichtsseite::breite(const std::string &text) const
+{
+    return drucker_.textWidth(text);
 }
 
 void Berichtsseite::zeile(const Spalten &spalten, const Wertzeile &z)

@@ -62,9 +62,17 @@ public:
     void fett(double y, double x, const std::string &text);
     // The text ends at the column `kante` (a multiple of U), `rand` characters before it.
     void rechts(double y, double kante, const std::string &text, double rand);
+    // The same, kept in the room from `links` to `grenze` (twips): a text that would start left
+    // of it or, as the printer measures it, end right of it loses its end to "…".
+    void rechtsImRaum(double y, double kante, const std::string &text, double rand, double links,
+                      double grenze);
+    // How wide the text prints in the printer's current font, in twips.
+    double breite(const std::string &text) const;
     void zeile(const Spalten &spalten, const Wertzeile &z);
 
 private:
+    double rechtsX(double kante, const std::string &text, double rand) const;
+
     platform::PrinterDevice &drucker_;
     double u_;
 };

@@ -3,7 +3,20 @@
 #include "frame/programm.h"
 #include "reports/berichtsseite.h"
 
+#include <string>
+
 namespace ruvo {
+
+namespace {
+
+// A rain file is named without its folder, whichever separator the path was written with.
+std::string OhneOrdner(const std::string &pfad)
+{
+    const std::size_t trenner = pfad.find_last_of("/\\");
+    return trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
+}
+
+} // namespace
 
 void StarkregenblockDrucken(Programm &p, Berichtsseite &s, int y0, int versatz)
 {
@@ -16,8 +29,11 @@ void StarkregenblockDrucken(Programm &p, Berichtsseite &s, int y0, int versatz)
     s.text(y0, s.spalte(2.5), d.RegenQuelle);
 
     int y = y0 + 300 + versatz;
-    s.text(y, u, "DWD Station : ");
-    s.rechts(y, 4.8, w[3], RandStation);
+    const std::string beschriftung = "DWD Station : ";
+    s.text(y, u, beschriftung);
+    // Between its label and the next one, a blank's width away from it, never over either.
+    s.rechtsImRaum(y, 4.8, OhneOrdner(w[3]), RandStation, u + s.breite(beschriftung),
+                   s.spalte(5.9) - s.breite(" "));
     s.text(y, s.spalte(5.9), "Räumlich interpoliert ? ");
     s.rechts(y, 8.3, d.RaeumlichInterpoliert, RandWert);
 

@@ -296,7 +296,10 @@ void FlaechenblattForm::onMenu(platform::MenuItem &m)
         neu();
     if (!Fld(SummeAuFeld).Text().empty())
         p.projekt.SummeAu = CSng(Fld(SummeAuFeld).Text());
-    const bool summeGeaendert = p.projekt.SummeAu != p.flaechenblatt.SummeAuBeimOeffnen;
+    // Compared as the sheet shows the sum, to three places on both sides: read back from its
+    // rounded text, an unchanged sum would often differ from the unrounded one in the last bit.
+    const bool summeGeaendert =
+        Round(p.projekt.SummeAu, 3) != Round(p.flaechenblatt.SummeAuBeimOeffnen, 3);
 
     if (befehl == 1) {
         zeilenUebernehmen();
@@ -304,11 +307,13 @@ void FlaechenblattForm::onMenu(platform::MenuItem &m)
     } else if (befehl == 2 || befehl == 3) {
         p.blatt.AktivesBlatt = 0;
         zeilenUebernehmen();
+        // No field is current before A_u and its origin go into the project form: the sheet's
+        // field 15 or 17 is none of the project form's.
+        p.blatt.AktFeld = 1000;
         if (befehl == 2)
             auUebernehmen();
         else
             zurueck(summeGeaendert);
-        p.blatt.AktFeld = 1000;
         p.blatt.Fensterebene = 1;
         p.blatt.LetztesFeld = 21;
         Unload();

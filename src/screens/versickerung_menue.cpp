@@ -56,6 +56,7 @@ void VersickerungForm::neu()
     p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
     if (antwort == AntwortNein)
         return;
+    OhneAktFeld ohne(p.blatt);
     BlattLeeren(p);
     ProjektdatenLeeren(p);
     for (int i = 0; i <= p.blatt.LetztesFeld; ++i)
@@ -74,21 +75,20 @@ void VersickerungForm::oeffnen()
     ProjektOeffnen(p);
     if (p.vorgaben.ProjektGeladen != 1)
         return;
-    // The file's texts are no edits of the user's: none of them may empty another field.
-    const int16_t aktFeld = p.blatt.AktFeld;
-    p.blatt.AktFeld = 1000;
     ProjektformularFuellen(p);
-    p.blatt.AktFeld = aktFeld;
     setCaption("Versickerung " + p.projekt.ProjektDatei);
 }
 
 void VersickerungForm::speichern()
 {
     Programm &p = p_;
-    if (!Fld(15).Text().empty() && p.projekt.AuHerkunft == 1)
-        Fld(17).setText(OhneFlaechenermittlung);
-    if (p.projekt.AuHerkunft == 2)
-        Fld(17).setText("nach Flächenermittlung");
+    {
+        OhneAktFeld ohne(p.blatt);
+        if (!Fld(15).Text().empty() && p.projekt.AuHerkunft == 1)
+            Fld(17).setText(OhneFlaechenermittlung);
+        if (p.projekt.AuHerkunft == 2)
+            Fld(17).setText("nach Flächenermittlung");
+    }
     ProjektdatenUebernehmen(p);
     WarnungenLeeren(p);
     ProjektSpeichern(p);
@@ -101,20 +101,24 @@ void VersickerungForm::flaechenermittlung()
     p.blatt.AktivesBlatt = BlattFlaechenblatt;
     p.blatt.LetztesFeld = 54;
     p.blatt.AuHerkunftFeld = 17;
-    for (int i = 0; i <= 2; ++i)
-        p.formular("Flächenblatt").Fld(i).setText(Fld(i).Text());
-    p.blatt.RueckkehrFormular = p.blatt.AktuellesFormular;
-    const ProjektDaten &d = p.projekt;
-    for (int i = 0; i <= 9; ++i) {
-        const auto zeile = static_cast<std::size_t>(i);
-        p.formular("Flächenblatt").Fld(3 + i).setText(d.FlaechenName[zeile]);
-        p.formular("Flächenblatt").Fld(13 + i).setText(d.FlaechenBefestigung[zeile]);
-        p.formular("Flächenblatt").Fld(23 + i).setText(d.FlaechenAE[zeile]);
-        p.formular("Flächenblatt").Fld(33 + i).setText(d.FlaechenPsi[zeile]);
+    {
+        // The stored rows are no edits of the user's: their check and sums wait for the fill.
+        OhneAktFeld ohne(p.blatt);
+        for (int i = 0; i <= 2; ++i)
+            p.formular("Flächenblatt").Fld(i).setText(Fld(i).Text());
+        p.blatt.RueckkehrFormular = p.blatt.AktuellesFormular;
+        const ProjektDaten &d = p.projekt;
+        for (int i = 0; i <= 9; ++i) {
+            const auto zeile = static_cast<std::size_t>(i);
+            p.formular("Flächenblatt").Fld(3 + i).setText(d.FlaechenName[zeile]);
+            p.formular("Flächenblatt").Fld(13 + i).setText(d.FlaechenBefestigung[zeile]);
+            p.formular("Flächenblatt").Fld(23 + i).setText(d.FlaechenAE[zeile]);
+            p.formular("Flächenblatt").Fld(33 + i).setText(d.FlaechenPsi[zeile]);
+        }
+        SummeAEAnzeigen(p);
+        FlaechenblattSummieren(p);
+        p.flaechenblatt.SummeAuBeimOeffnen = p.projekt.SummeAu;
     }
-    SummeAEAnzeigen(p);
-    FlaechenblattSummieren(p);
-    p.flaechenblatt.SummeAuBeimOeffnen = p.projekt.SummeAu;
     p.blatt.AktuellesFormular = "Flächenblatt";
     p.blatt.Fensterebene = 2;
     FormularZeigen(p);
@@ -130,7 +134,10 @@ void VersickerungForm::versickerungsart(int eintrag)
         p.bemessung.PruefungOk = 0;
     };
 
-    Fld(17).setText(d.AuHerkunftText);
+    {
+        OhneAktFeld ohne(p.blatt);
+        Fld(17).setText(d.AuHerkunftText);
+    }
     p.bemessung.PruefBlatt = BlattProjektformular;
     p.blatt.StatistikAnzeige = 0;
     r.RegenInterpolation = -1;

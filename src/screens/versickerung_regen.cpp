@@ -182,6 +182,8 @@ void VersickerungForm::regenNachKoordinaten(int16_t art)
 {
     Programm &p = p_;
     auto &d = p.projekt;
+    // The fields emptied below are no edits of the user's.
+    OhneAktFeld ohne(p.blatt);
     d.RaeumlichInterpoliert.clear();
     d.Regendatei.clear();
     d.DwdStationText.clear();

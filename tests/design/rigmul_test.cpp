@@ -161,14 +161,45 @@ TEST_F(MuldenRigole, AnsweredNoTheFacilityHasNoTrench)
     d.answerNo();
     design(GleicheBoeden, 2);
     EXPECT_EQ(p.blatt.FrageAntwort, 7);
-    // The outlet area keeps the value of the unreduced length.
     EXPECT_EQ(trenchResults(), (std::map<int, std::string>{
-                                   {31, "30"}, {34, "0,00"}, {37, "0"}, {38, "0"}, {40, "0,0"}}));
+                                   {31, "0"}, {34, "0,00"}, {37, "0"}, {38, "0"}, {40, "0,0"}}));
     EXPECT_EQ(fields({32, 33, 39, 41}),
               (std::map<int, std::string>{{32, "42,00"}, {33, "0,42"}, {39, "12,3"}, {41, "1,1"}}));
-    EXPECT_EQ(p.projekt.WasseraustrittMuldenRigole, "30");
+    EXPECT_EQ(p.projekt.WasseraustrittMuldenRigole, "0");
     // Without a trench no hint on its surface.
     EXPECT_EQ(setSlots(), std::vector<int>{4});
+}
+
+// Wherever the trench length is set to 0 the pipes go with it: the outlet area is 0 on the
+// form and in the report's text, not the area of the length before.
+TEST_F(MuldenRigole, NoTrenchNoOutletArea)
+{
+    struct
+    {
+        const char *fall;
+        std::map<int, std::string> eingaben;
+        int16_t rohre;
+        int antwort; // 0: no question
+        const char *hinweis;
+    } const faelle[] = {
+        {"Nein zur Rigole", GleicheBoeden, 2, 7, nullptr},
+        // The throttle leaves a length of a few millimetres, shown as 0,00 m.
+        {"kein Rigolenvolumen", mit({{16, "0,2"}, {30, "25,57"}}), 1, 0,
+         "Kein Rigolenvolumen erforderlich."},
+    };
+    for (const auto &f : faelle) {
+        if (f.antwort == 7)
+            d.answerNo();
+        design(f.eingaben, f.rohre);
+        if (f.hinweis) {
+            ASSERT_FALSE(d.messages().empty()) << f.fall;
+            EXPECT_EQ(d.messages()[0].prompt, f.hinweis);
+        }
+        EXPECT_EQ(fields({31, 34}), (std::map<int, std::string>{{31, "0"}, {34, "0,00"}}))
+            << f.fall;
+        EXPECT_EQ(p.projekt.WasseraustrittMuldenRigole, "0") << f.fall;
+        EXPECT_EQ(p.bemessung.WasseraustrittMuldenRigoleWert, 0.0f) << f.fall;
+    }
 }
 
 TEST_F(MuldenRigole, TheQuestionComesOnlyWithEqualFrequenciesAndNoBetterSwale)

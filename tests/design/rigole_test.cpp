@@ -162,6 +162,16 @@ TEST_F(RigoleGrenzen, WithoutPipesTheOutletAreaIsZeroAgain)
     EXPECT_EQ(p.bemessung.WasseraustrittErforderlichWert, 0.0f);
 }
 
+// A very permeable soil under a small area: a trench of a few millimetres, shown as 0 m, has
+// no pipes to size.
+TEST_F(RigoleGrenzen, ALengthShownAsZeroHasNoOutletArea)
+{
+    design({{0, "1"}, {2, "1E-2"}, {16, "3"}});
+    EXPECT_EQ(field(22), "0");
+    EXPECT_EQ(field(32), "0");
+    EXPECT_EQ(p.projekt.WasseraustrittErforderlich, "0");
+}
+
 TEST_F(RigoleGrenzen, GroundwaterDistanceIsMeasuredFromTheTrenchFloor)
 {
     struct

@@ -126,7 +126,10 @@ TEST_F(QtPrintServiceTest, APrintoutBecomesAPdfPage)
     printer.setFontBold(true);
     printer.setCurrentX(1440);
     printer.setCurrentY(2880);
+    // Measured in the font of the page, before and after the page has begun.
+    const float breite = printer.textWidth("Bemessung");
     printer.print("Bemessung");
+    EXPECT_FLOAT_EQ(printer.textWidth("Bemessung"), breite);
     EXPECT_EQ(printer.currentX(), 0);
     // The next line starts one line height lower: about 1.15 times the font size.
     EXPECT_NEAR(printer.currentY(), 2880 + 12 * 20 * 1.15, 12 * 20 * 0.2);
@@ -146,11 +149,15 @@ TEST_F(QtPrintServiceTest, APrintoutBecomesAPdfPage)
     ASSERT_TRUE(run.waitForFinished());
     QString html = QString::fromUtf8(run.readAllStandardOutput());
     QRegularExpressionMatch m =
-        QRegularExpression(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>Bemessung<)re").match(html);
+        QRegularExpression(
+            R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>Bemessung<)re")
+            .match(html);
     ASSERT_TRUE(m.hasMatch()) << html.toStdString();
     const double margin = 6.35 / 25.4 * 72; // points
     EXPECT_NEAR(m.captured(1).toDouble(), margin + 72, 2.0);
     EXPECT_NEAR(m.captured(2).toDouble(), margin + 144, 3.0);
+    // The width the printer measures is the width the word takes on the page.
+    EXPECT_NEAR(m.captured(3).toDouble() - m.captured(1).toDouble(), breite / 20.0, 2.0);
 }
 
 TEST_F(QtPrintServiceTest, DefaultPrinterIsRemembered)

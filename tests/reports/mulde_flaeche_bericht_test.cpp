@@ -1,6 +1,7 @@
 #include "bericht_fixture.h"
 
 #include "common/typen.h"
+#include "platform/utf8.h"
 
 using namespace berichttest;
 
@@ -306,7 +307,7 @@ TEST_F(MuldenBericht, PrintsTheTextsAsTheyStand)
     blatt(ruvo::BlattMulde);
     p.projekt.Projektname.clear();
     p.aktuell().combo("FaktorFz").setText("1,1");
-    // A name of 57 characters starts left of the page.
+    // A name of 57 characters would start left of the page: it is cut (cases below).
     const std::string station(57, 'x');
     fuellen({{3, station}, {6, "9"}, {9, "51"}, {19, "1234567,8"}});
     auto seite = drucken();
@@ -314,15 +315,49 @@ TEST_F(MuldenBericht, PrintsTheTextsAsTheyStand)
     EXPECT_EQ(bei(seite, 1750), (std::vector<Zeile>{{1750, 1150, false, "Projekt :"},
                                                     {1750, 8625, false, "Datum : "},
                                                     {1750, 9430, false, "21.12.2026"}}));
-    ASSERT_TRUE(finde(seite, station));
-    EXPECT_NEAR(finde(seite, station)->x, 5520 - 97.75 * 57, 0.01);
-    EXPECT_LT(finde(seite, station)->x, 0);
+    ASSERT_TRUE(finde(seite, std::string(29, 'x') + "…"));
+    EXPECT_NEAR(finde(seite, std::string(29, 'x') + "…")->x, 5520 - 97.75 * 30, 0.01);
     // One-digit and two-digit degrees end at the same edge.
     EXPECT_NEAR(finde(seite, "9")->x, 4600 - 97.75 * 2, 0.01);
     EXPECT_NEAR(finde(seite, "51")->x, 8395 - 97.75 * 3, 0.01);
     // A long value reaches into the symbol column, in full.
     EXPECT_NEAR(finde(seite, "1234567,8")->x, 9608.825 - 97.75 * 9, 0.01);
     EXPECT_NEAR(finde(seite, "1,1")->x, 9315.575, 0.01);
+}
+
+// The station or rain file is printed without its folder, right-aligned by its characters as
+// before, but never over "DWD Station : " nor into "Räumlich interpoliert ? ": a longer name
+// is cut with "…". The recording printer measures 100 twips a character, so the label ends at
+// 1150 + 14 · 100 and the room ends a blank before 5.9 U = 6785.
+TEST_F(MuldenBericht, AStationNameStaysBetweenItsLabels)
+{
+    const std::string dreissig = "Regenreihe_Station_Hamburg.str"; // 30 characters
+    const std::string lang = "Regenreihe_Station_Hamburg_Fuhlsbuettel_1951_2010_Dauerstufen.str";
+    struct
+    {
+        std::string feld, gedruckt;
+    } const faelle[] = {
+        {"KOSTRA-DWD-2010R", "KOSTRA-DWD-2010R"},
+        {"/home/nutzer/Regen/dornalt_b.str", "dornalt_b.str"},
+        {"C:\\Regen\\dornalt_b.str", "dornalt_b.str"},
+        {dreissig, dreissig},
+        {dreissig + "x", dreissig.substr(0, 29) + "…"},
+        {"/home/nutzer/" + lang, lang.substr(0, 29) + "…"},
+    };
+    blatt(ruvo::BlattMulde);
+    for (const auto &f : faelle) {
+        fuellen({{3, f.feld}});
+        auto zeile = bei(drucken(), 5150);
+        ASSERT_GE(zeile.size(), 3u) << f.feld;
+        EXPECT_EQ(zeile[0], (Zeile{5150, 1150, false, "DWD Station : "}));
+        const Zeile &name = zeile[1];
+        EXPECT_EQ(name.text, f.gedruckt);
+        const double n = static_cast<double>(platform::utf8::length(name.text));
+        EXPECT_NEAR(name.x, 5520 - 97.75 * n, 0.01) << name.text;
+        EXPECT_GE(name.x, 1150 + 1400) << name.text;
+        EXPECT_LE(name.x + 100 * n, 6785 - 100) << name.text;
+        EXPECT_EQ(zeile[2].text, "Räumlich interpoliert ? ");
+    }
 }
 
 TEST_F(FlaechenBericht, LeavesTheSurchargeFactorOfTheLastReport)

@@ -145,6 +145,60 @@ TEST_F(Eigenheiten, SwaleTrenchFrequenciesEmptyTheResultsWhoeverWritesThem)
     EXPECT_EQ(ergebnisse(), alle("x"));
 }
 
+// The outlet area on the printed page belongs to the results on the form: an input change
+// that empties them takes it off the page too, so that no value of another calculation is
+// printed.
+TEST_F(Eigenheiten, AnInputChangeTakesTheOutletAreaOffThePrintedPage)
+{
+    auto &pd = p.projekt;
+    pd.HaeufigkeitRigoleText = "0,2";
+    pd.BreiteRigoleText = pd.HoeheRigoleText = "1";
+    pd.SpeicherkoeffizientRigoleText = "0,35";
+    pd.RohrAnzahlRigoleText = "1";
+    pd.RohrInnendurchmesserRigoleText = pd.RohrInnendurchmesserRigMulText = "100";
+    pd.RohrAussendurchmesserRigoleText = pd.RohrAussendurchmesserRigMulText = "110";
+    pd.HaeufigkeitMuldeRigMulText = "0,2";
+    pd.HaeufigkeitRigoleRigMulText = "0,1";
+    pd.SickerflaecheRigMulText = "100";
+    pd.BreiteRigMulText = "1";
+    pd.HoeheRigMulText = "0,8";
+    pd.SpeicherkoeffizientRigMulText = "0,35";
+    pd.KfMuldeRigMulText = "5E-5";
+    pd.EntleerungszeitMaxRigMulText = "24";
+    pd.RohrAnzahlRigMulText = "1";
+    pd.DrosselabflussRigMulText = "2";
+    struct Fall
+    {
+        int16_t blatt;
+        int flaeche, breite; // the form's outlet-area field and b_R
+        float zeile;         // the Y of the outlet line on the page
+    } const faelle[] = {{ruvo::BlattRigole, 32, 16, 9600}, {ruvo::BlattRigMul, 31, 21, 11800}};
+    // The value printed on the outlet line, between its label and its unit.
+    auto gedruckt = [&](float y) {
+        std::string wert = "-";
+        for (const auto &t : d.pages("Drucker").back())
+            if (t.y == y && t.x > 1150 && t.text != "cm²/m")
+                wert = t.text;
+        return wert;
+    };
+    for (const Fall &fall : faelle) {
+        oeffnen(fall.blatt);
+        rechnen();
+        const std::string flaeche = text(fall.flaeche);
+        ASSERT_NE(flaeche, "") << f().name();
+        d.choosePrinter("Drucker");
+        menue("TastenD1", 1);
+        EXPECT_EQ(gedruckt(fall.zeile), flaeche) << f().name();
+
+        eingeben(fall.breite, "3");
+        EXPECT_EQ(text(fall.flaeche), "") << f().name();
+        d.choosePrinter("Drucker");
+        menue("TastenD1", 1);
+        EXPECT_EQ(gedruckt(fall.zeile), "") << f().name();
+        d.clearMessages();
+    }
+}
+
 TEST_F(Eigenheiten, ShaftTypeSwitchesTheTwoLayerFields)
 {
     oeffnen(ruvo::BlattSchacht);

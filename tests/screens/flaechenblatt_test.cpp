@@ -424,6 +424,33 @@ TEST_F(Flaechenblatt, ZurueckMarksTheOriginOnlyAfterAChangedSum)
     EXPECT_EQ(d.desktop().activeChild(), &projekt());
 }
 
+// Rows whose single-precision sum is not the number its rounded text reads back as: taken over,
+// opened again and left by "Zurück" without a key, the origin stays.
+TEST_F(Flaechenblatt, ZurueckFromAnUnchangedSheetKeepsTheOriginWhateverTheRounding)
+{
+    const std::vector<std::vector<flaechenblatt::Zeile>> faelle = {
+        {{"", "", "963", "0,7"}, {"", "", "802", "0,3"}},
+        {{"", "", "937", "0,1"}},
+        {{"", "", "1158", "0,15"}},
+        {{"", "", "872", "0,35"}, {"", "", "395", "0,5"}, {"", "", "232", "0,5"}},
+        {{"", "", "76", "0,45"}, {"", "", "1942", "0,9"}, {"", "", "154", "0,2"}},
+    };
+    for (auto zeilen : faelle) {
+        zeilen.resize(10); // no row of the case before
+        oeffnen(zeilen);
+        const std::string summe = text(54);
+        menue(2);
+        ASSERT_EQ(p.projekt.AuHerkunft, 2) << summe;
+        p.blatt.AktuellesFormular = "Versickerung";
+        oeffnen();
+        menue(3);
+        EXPECT_EQ(p.projekt.AuHerkunft, 2) << summe;
+        EXPECT_EQ(p.projekt.AuHerkunftText, "nach Flächenermittlung") << summe;
+        EXPECT_EQ(projekt().Fld(17).Text(), "nach Flächenermittlung") << summe;
+        p.blatt.AktuellesFormular = "Versickerung";
+    }
+}
+
 TEST_F(Flaechenblatt, NeuEmptiesEverythingAndTheSheetStaysInFront)
 {
     projekt().Fld(0).setText("Projekt");

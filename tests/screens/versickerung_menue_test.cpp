@@ -318,6 +318,42 @@ TEST_F(Projekt, FlaechenermittlungOpensTheAreaSheetWithTheProjectHeadAndRows)
     EXPECT_EQ(text(15), "");
 }
 
+// A form the program fills while the field the user clicked last is still current: the texts
+// filled in are no edits of the user's, whatever the number of that field.
+TEST_F(Projekt, AFillIsNoEditOfTheFieldClickedLast)
+{
+    // A_u taken from the area sheet, the caret left in field 15, the form closed and opened
+    // again from the start page.
+    menue("TastenF");
+    d.type(d.form("Flächenblatt").Fld(23), "963");
+    d.type(d.form("Flächenblatt").Fld(33), "0,7");
+    d.menu("Flächenblatt", "Tasten", 2);
+    d.click(feld(15));
+    menue("ZuEnde");
+    d.menu("Startblatt", "Menue", 1);
+    EXPECT_EQ(text(15), "674");
+    EXPECT_EQ(text(17), "nach Flächenermittlung");
+    EXPECT_EQ(p.projekt.AuHerkunft, 2);
+    EXPECT_EQ(p.projekt.AuHerkunftText, "nach Flächenermittlung");
+
+    // "Neu" with the caret in field 15: the new project has no origin of A_u yet.
+    d.click(feld(15));
+    d.answerYes();
+    menue("TastenD1", 0);
+    EXPECT_EQ(p.projekt.AuHerkunftText, "");
+
+    // The area sheet filled while the field last current has the number of a runoff
+    // coefficient: a stored value above 1 is shown as stored, without a box.
+    p.projekt.FlaechenAE[0] = "100";
+    p.projekt.FlaechenPsi[0] = "1,5";
+    p.blatt.AktFeld = 33;
+    d.clearMessages();
+    menue("TastenF");
+    EXPECT_EQ(d.form("Flächenblatt").Fld(33).Text(), "1,5");
+    EXPECT_EQ(d.form("Flächenblatt").Fld(54).Text(), "150");
+    EXPECT_TRUE(meldungen().empty());
+}
+
 TEST_F(Projekt, ZurueckKeepsTheProjectForTheNextOpening)
 {
     tippen(0, "Hafen");

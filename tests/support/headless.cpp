@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/runtime_error.h"
+#include "platform/utf8.h"
 
 namespace support {
 
@@ -53,6 +54,11 @@ void RecordingPrinter::print(const std::string &text)
     y_ += size_ * 20.0f * 1.15f;
 }
 
+float RecordingPrinter::textWidth(const std::string &text) const
+{
+    return static_cast<float>(platform::utf8::length(text)) * size_ * 10.0f;
+}
+
 void RecordingPrinter::endDoc()
 {
     if (pending.empty())
@@ -63,7 +69,8 @@ void RecordingPrinter::endDoc()
 
 RecordingPrintService::RecordingPrintService()
     : defaultPrinter("Standarddrucker")
-{}
+{
+}
 
 RecordingPrinter &RecordingPrintService::device(const std::string &name)
 {

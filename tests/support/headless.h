@@ -77,7 +77,8 @@ class RecordingPrinter : public platform::PrinterDevice
 public:
     explicit RecordingPrinter(std::string name)
         : name_(std::move(name))
-    {}
+    {
+    }
     std::string deviceName() const override { return name_; }
     void setFontName(const std::string &name) override { font_ = name; }
     std::string fontName() const override { return font_; }
@@ -90,6 +91,8 @@ public:
     void setCurrentY(float twips) override { y_ = twips; }
     float currentY() const override { return y_; }
     void print(const std::string &text) override;
+    // Every character half the font size wide: 100 twips at 10 points.
+    float textWidth(const std::string &text) const override;
     void endDoc() override;
 
     std::vector<PrintedText> pending;

@@ -51,6 +51,16 @@ void QtPrinter::print(const std::string &text)
     y_ += static_cast<float>(metrics.height() / pixelsPerTwip_);
 }
 
+float QtPrinter::textWidth(const std::string &text) const
+{
+    // Measured on the printer itself, whether or not a page has been started.
+    const QFont font = designFont(fontName_, fontSize_, bold_);
+    const QFontMetricsF metrics(font, printer_.get());
+    const double pixelsPerTwip = printer_->resolution() / 1440.0;
+    return static_cast<float>(metrics.horizontalAdvance(displayText(text, fontName_)) /
+                              pixelsPerTwip);
+}
+
 void QtPrinter::endDoc()
 {
     if (painter_.isActive())

@@ -33,6 +33,7 @@ public:
     void setCurrentY(float twips) override { y_ = twips; }
     float currentY() const override { return y_; }
     void print(const std::string &text) override;
+    float textWidth(const std::string &text) const override;
     void endDoc() override;
 
     // Whether a page has been started and not yet sent.
