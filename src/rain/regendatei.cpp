@@ -237,6 +237,7 @@ void RegendateiOeffnen(Programm &p)
     const std::string vorherStation = r.RegenStationsname, vorherKennung = r.RegenKennung,
                       vorherBemerkung = r.RegenBemerkung;
     const int16_t vorherArt = r.RegenArt, vorherArtAktiv = r.RegenArtAktiv;
+    const int16_t vorherGeaendert = p.vorgaben.DatenGeaendert;
     p.bemessung.PruefungOk = 1;
     r.RegenStationsname.clear();
     r.RegenKennung.clear();
@@ -268,6 +269,8 @@ void RegendateiOeffnen(Programm &p)
         const bool gelesen = r.RegenArtAktiv > 4 ? ProjektRegendateiLesen(p) : RegendateiLesen(p);
         if (gelesen)
             return;
+        // What was typed and not saved is still on the form.
+        p.vorgaben.DatenGeaendert = vorherGeaendert;
         if (eingabe) {
             // As after a cancelled dialog: the form keeps what it showed.
             p.projekt.Regendatei.clear();
