@@ -25,6 +25,9 @@ namespace {
 // longer resolve would otherwise keep the search going for ever.
 constexpr int SuchschritteHoechstens = 10000;
 
+const std::string Unbestimmbar =
+    "Einstauhöhe des Beckens nicht bestimmbar. Beckengeometrie ändern.";
+
 struct Beckengeometrie
 {
     float L = 0, B = 0, m = 0; // floor length and width, slope 1:m
@@ -145,7 +148,8 @@ bool TiefeSuchen(Programm &p, const Beckengeometrie &g, Fuellung &f, double schr
 void BeckenBemessen(Programm &p, Rechenwerte &r)
 {
     auto &b = p.bemessung;
-    skipOnError([&] { RegenspendenBerechnen(p); });
+    if (!BemessungsregenBerechnen(p))
+        return;
 
     Beckengeometrie g;
     g.L = r.L;
@@ -169,7 +173,7 @@ void BeckenBemessen(Programm &p, Rechenwerte &r)
     Fuellung f;
     const Schritt ueberspringen = [](const std::function<void()> &s) { skipOnError(s); };
     if (!TiefeSuchen(p, g, f, schritt, false, ueberspringen)) {
-        BemessungAbbrechen(p, "Einstauhöhe des Beckens nicht bestimmbar. Beckengeometrie ändern.");
+        BemessungAbbrechen(p, Unbestimmbar);
         return;
     }
     b.MassgebenderIndex = b.MaxIndex;
@@ -211,7 +215,17 @@ void BeckenBemessen(Programm &p, Rechenwerte &r)
         return;
     }
 
-    skipOnError([&] { EntleerungszeitBecken(p); });
+    // The search for n = 1 has the same bound as the one above and ends the same way; any other
+    // failure leaves the emptying time unknown, and it is then neither shown nor judged.
+    bool tEBekannt = false, tEGrenze = false;
+    skipOnError([&] {
+        tEGrenze = !EntleerungszeitBecken(p);
+        tEBekannt = !tEGrenze;
+    });
+    if (tEGrenze) {
+        BemessungAbbrechen(p, Unbestimmbar);
+        return;
+    }
     const float tE = b.Entleerungszeit;
 
     ErgebnisSchreiben(p, 31, [&] {
@@ -228,7 +242,7 @@ void BeckenBemessen(Programm &p, Rechenwerte &r)
     ErgebnisSchreiben(p, 36, [&] { return Format(Round(f.z, 2), "###0.00"); });
     ErgebnisSchreiben(p, 37, [&] { return Format(Round(qs, 1), "###0.0"); });
     ErgebnisSchreiben(p, 38, [&] { return CStr(int32_t(r.D)); });
-    ErgebnisSchreiben(p, 39, [&] { return Format(tE, "###0.0"); });
+    ErgebnisSchreiben(p, 39, [&] { return tEBekannt ? Format(tE, "###0.0") : std::string(); });
     ErgebnisSchreiben(p, 40, [&] { return Format(Round(f.lo, 1), "###0.0"); });
     ErgebnisSchreiben(p, 41, [&] { return Format(Round(f.bo, 1), "###0.0"); });
     ErgebnisSchreiben(p, 42, [&] { return Format(Round(f.Ao, 0), "###0"); });
@@ -245,7 +259,7 @@ void BeckenBemessen(Programm &p, Rechenwerte &r)
                           p.vorgaben.TitelWarnung,
                           " Grundwasserabstand von der Beckensohle < 1,0 m. Unzulässig!");
         });
-    if (tE > r.tEmax)
+    if (tEBekannt && tE > r.tEmax)
         skipOnError([&] {
             WarnungZeigen(p, 3, "maximale Entleerungszeit überschritten!", p.vorgaben.TitelWarnung);
         });
@@ -262,9 +276,11 @@ void BeckenBemessen(Programm &p, Rechenwerte &r)
     LaengsteRegendauerPruefen(p);
 }
 
-void EntleerungszeitBecken(Programm &p)
+bool EntleerungszeitBecken(Programm &p)
 {
     auto &b = p.bemessung;
+    // Never the emptying time of an earlier design.
+    b.Entleerungszeit = 0;
     Beckengeometrie g;
     g.L = CSng(p.aktuell().Fld(17).Text());
     g.B = CSng(p.aktuell().Fld(29).Text());
@@ -278,13 +294,14 @@ void EntleerungszeitBecken(Programm &p)
     Fuellung f;
     const Schritt durchlaufen = [](const std::function<void()> &s) { s(); };
     if (!TiefeSuchen(p, g, f, schritt, true, durchlaufen))
-        throw RuntimeError(RuntimeError::Overflow);
+        return false;
     const float Q = CSng(Versickerung(g, f.As, b.KfWert));
     float t = checkedDivide(f.V, Q);
     t = t / 3600.0f;
     if (t < 0)
         t = 0;
     b.Entleerungszeit = Round(t, 1);
+    return true;
 }
 
 } // namespace ruvo

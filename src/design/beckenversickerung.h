@@ -11,7 +11,8 @@ struct Rechenwerte;
 void BeckenBemessen(Programm &p, Rechenwerte &r);
 
 // The basin's emptying time for n = 1, from the form's floor and slope; leaves the table built
-// for n = 1 behind. A step that fails abandons it and leaves `Entleerungszeit` as it was.
-void EntleerungszeitBecken(Programm &p);
+// for n = 1 behind. False when its depth search reached the bound without an end; a step that
+// fails raises the run-time error. Either way `Entleerungszeit` is 0 then.
+bool EntleerungszeitBecken(Programm &p);
 
 } // namespace ruvo

@@ -4,6 +4,7 @@
 #include "common/zahlen.h"
 #include "design/checked_math.h"
 #include "design/rechenwerte.h"
+#include "design/regenspenden.h"
 #include "design/warnliste.h"
 #include "frame/leeren.h"
 #include "frame/programm.h"
@@ -33,6 +34,30 @@ void BemessungAbbrechen(Programm &p, const std::string &meldung)
 {
     skipOnError([&] { p.MsgBox(meldung, StilFehler, p.vorgaben.TitelFehler); });
     ErgebnisseLeeren(p);
+}
+
+bool BemessungsregenBerechnen(Programm &p)
+{
+    if (skipOnError([&] { RegenspendenBerechnen(p); }))
+        return true;
+    std::string meldung = "Die Regendaten sind für die Bemessung nicht verwendbar.";
+    // With n above 0 only the power law between 60' and 12h can fail, at the first of its
+    // supports where u or w is not above 0.
+    const auto &r = p.regen;
+    if (p.bemessung.Haeufigkeit > 0) {
+        for (std::size_t k = 6; k <= 13; ++k) {
+            const bool u = r.ParameterU[k] > 0, w = r.ParameterW[k] > 0;
+            if (u && w)
+                continue;
+            std::string dauer = p.vorgaben.DauerTexte[k];
+            dauer.erase(0, dauer.find_first_not_of(' '));
+            meldung += Zeilenumbruch + (u ? "w(D)" : "u(D)") + " bei " + dauer +
+                       " ist nicht größer als 0.";
+            break;
+        }
+    }
+    BemessungAbbrechen(p, meldung);
+    return false;
 }
 
 bool VersickerungsrateZuKlein(Programm &p, const Rechenwerte &r, const std::string &zweiteZeile)

@@ -24,6 +24,10 @@ void ZuflussUndVersickerungBegrenzen(Rechenwerte &r);
 // The error box of a limit of the method, then the result fields are emptied.
 void BemessungAbbrechen(Programm &p, const std::string &meldung);
 
+// Builds the design-rain table for `Haeufigkeit`. Rain data that give no table end the
+// calculation through the fatal exit, with the message that they are not usable; false then.
+bool BemessungsregenBerechnen(Programm &p);
+
 // True when q_s = Q_s / (A_u / 10000) is below 2 l/(s·ha), not a number or cannot be computed;
 // the fatal exit with the kind's second line has then been taken.
 bool VersickerungsrateZuKlein(Programm &p, const Rechenwerte &r, const std::string &zweiteZeile);

@@ -18,7 +18,8 @@ using platform::testOrTrue;
 void FlaecheBemessen(Programm &p, Rechenwerte &r)
 {
     auto &b = p.bemessung;
-    skipOnError([&] { RegenspendenBerechnen(p); });
+    if (!BemessungsregenBerechnen(p))
+        return;
 
     float As = 0, K = 0, R = 0;
     for (int i = 0; i <= b.LetzterIndex; ++i) {

@@ -40,7 +40,8 @@ void MuldenRigoleBemessen(Programm &p, Rechenwerte &r)
 
     // The swale, for its own exceedance frequency.
     b.Haeufigkeit = r.nM;
-    skipOnError([&] { RegenspendenBerechnen(p); });
+    if (!BemessungsregenBerechnen(p))
+        return;
     for (int i = 0; i <= b.LetzterIndex; ++i) {
         float a = 0, c = 0;
         skipOnError([&] {
@@ -70,7 +71,8 @@ void MuldenRigoleBemessen(Programm &p, Rechenwerte &r)
     // The trench, for its frequency, takes what the swale does not hold and the throttle does
     // not release.
     b.Haeufigkeit = r.nR;
-    skipOnError([&] { RegenspendenBerechnen(p); });
+    if (!BemessungsregenBerechnen(p))
+        return;
     float zufluss = 0, s = 0, k = 0;
     for (int i = 0; i <= b.LetzterIndex; ++i) {
         skipOnError([&] {

@@ -47,7 +47,8 @@ float MassgebendesVolumen(Programm &p)
 void MuldeBemessen(Programm &p, Rechenwerte &r)
 {
     auto &b = p.bemessung;
-    skipOnError([&] { RegenspendenBerechnen(p); });
+    if (!BemessungsregenBerechnen(p))
+        return;
     VolumenreiheBerechnen(p, b.KfWert);
     skipOnError([&] { MaximumSuchen(p); });
     b.MassgebenderIndex = b.MaxIndex;
@@ -72,8 +73,9 @@ void MuldeBemessen(Programm &p, Rechenwerte &r)
 
     skipOnError([&] { r.AuAs = CSng(checkedDivide(double(b.AuWert), double(b.Sickerflaeche))); });
     if (double(r.AuAs) > 50)
-        skipOnError(
-            [&] { WarnungZeigen(p, 5, "Flächenbelastung A_u/A_s > 50!", p.vorgaben.TitelWarnung); });
+        skipOnError([&] {
+            WarnungZeigen(p, 5, "Flächenbelastung A_u/A_s > 50!", p.vorgaben.TitelWarnung);
+        });
     if (!(rD >= 0))
         rD = 0;
 
@@ -103,8 +105,9 @@ void MuldeBemessen(Programm &p, Rechenwerte &r)
                               " Grundwasserabstand von der Muldensohle < 1,0 m. Unzulässig!");
             });
     } else {
-        skipOnError(
-            [&] { WarnungZeigen(p, 1, "Mulde im Grundwasser. Unzulässig!", p.vorgaben.TitelHinweis); });
+        skipOnError([&] {
+            WarnungZeigen(p, 1, "Mulde im Grundwasser. Unzulässig!", p.vorgaben.TitelHinweis);
+        });
     }
     if (tE > r.tEmax)
         skipOnError([&] {

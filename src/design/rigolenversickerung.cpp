@@ -71,7 +71,8 @@ void RigoleBemessen(Programm &p, Rechenwerte &r)
     auto &b = p.bemessung;
     const int16_t N = b.RohrAnzahlRigole;
     b.Haeufigkeit = r.nR;
-    skipOnError([&] { RegenspendenBerechnen(p); });
+    if (!BemessungsregenBerechnen(p))
+        return;
 
     float di = 0;
     if (!RohreEinpassen(p, r, N, di))

@@ -68,7 +68,8 @@ void FilterhoehenBerechnen(Programm &p, const Rechenwerte &r)
 void SchachtBemessen(Programm &p, Rechenwerte &r)
 {
     auto &b = p.bemessung;
-    skipOnError([&] { RegenspendenBerechnen(p); });
+    if (!BemessungsregenBerechnen(p))
+        return;
     FuellhoehenBerechnen(p, r);
     skipOnError([&] { MaximumSuchen(p); });
     b.MassgebenderIndex = b.MaxIndex;

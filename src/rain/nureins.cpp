@@ -42,6 +42,20 @@ bool NurBlanks(const std::string &text)
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
+// Support values that stop the derivation leave rows with old values; such a series is neither
+// saved nor turned into statistics, and the typed values stay for correcting.
+bool AbleitungVollstaendig(Programm &p)
+{
+    const int16_t zeile = p.regen.AbleitungAbbruchZeile;
+    if (zeile == 0)
+        return true;
+    p.MsgBox("Aus den Stützwerten in Zeile " + CStr(int32_t{zeile}) +
+                 " lassen sich u und w nicht ableiten.",
+             p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+    p.bemessung.PruefungOk = 0;
+    return false;
+}
+
 } // namespace
 
 NurEinsForm::NurEinsForm(platform::Desktop &desktop, Programm &p)
@@ -93,8 +107,12 @@ void NurEinsForm::onKeyPress(platform::Control &c, int &key)
             key = ',';
         if (i == 13 && c.Text().empty())
             heutigesDatum(c);
-    } else if (key == '.') {
-        key = ',';
+    } else {
+        // A key typed into a cell is the user's change, also while nothing was current after
+        // "Speichern" or "Öffnen".
+        p_.blatt.AktFeld = static_cast<int16_t>(i);
+        if (key == '.')
+            key = ',';
     }
     if (key == 13) {
         key = 0;
@@ -209,8 +227,7 @@ void NurEinsForm::speichern()
     // Local rain data must reach 60', and once they go beyond 60' they must reach 12h.
     if (r.RegenArt >= RegenArtHoehen && r.RegenArt <= RegenArtUW) {
         auto fehlt = [this](int zeile) {
-            return Val(control("hn0", zeile).Text()) == 0 ||
-                   Val(control("rn0", zeile).Text()) == 0;
+            return Val(control("hn0", zeile).Text()) == 0 || Val(control("rn0", zeile).Text()) == 0;
         };
         for (int k = 0; k <= 6; ++k) {
             if (fehlt(k)) {
@@ -218,8 +235,7 @@ void NurEinsForm::speichern()
                 return;
             }
         }
-        if (Val(control("hn0", 7).Text()) != 0 ||
-            Val(control("rn0", 7).Text()) != 0) {
+        if (Val(control("hn0", 7).Text()) != 0 || Val(control("rn0", 7).Text()) != 0) {
             for (int k = 8; k <= 13; ++k) {
                 if (fehlt(k)) {
                     p.MsgBox("Bitte Daten bis mindestens 12h eingeben, oder nur bis 60' !!", 0, "");
@@ -244,6 +260,8 @@ void NurEinsForm::speichern()
     if (p.bemessung.PruefungOk != 1)
         return;
     RegenParameterBerechnen(p);
+    if (!AbleitungVollstaendig(p))
+        return;
     if (std::none_of(r.ParameterU.begin(), r.ParameterU.end(), [](float u) { return u > 0; })) {
         p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
         p.bemessung.PruefungOk = 1;
@@ -269,8 +287,9 @@ void NurEinsForm::standardstatistik()
         RegeneingabePruefen(p);
         if (p.bemessung.PruefungOk == 1) {
             RegenParameterBerechnen(p);
-            if (std::any_of(r.ParameterU.begin(), r.ParameterU.end(),
-                            [](float u) { return u > 0; })) {
+            const bool vollstaendig = AbleitungVollstaendig(p);
+            if (vollstaendig && std::any_of(r.ParameterU.begin(), r.ParameterU.end(),
+                                            [](float u) { return u > 0; })) {
                 p.blatt.LetztesFeldGemerkt = p.blatt.LetztesFeld;
                 StandardstatistikBerechnen(p);
                 StandardstatistikAnzeigen(p);
@@ -278,7 +297,7 @@ void NurEinsForm::standardstatistik()
                 p.blatt.AktuellesFormular = "Starkreg";
                 p.blatt.Fensterebene = 3;
                 FormularZeigen(p);
-            } else {
+            } else if (vollstaendig) {
                 p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
                 p.bemessung.PruefungOk = 1;
             }

@@ -7,12 +7,15 @@
 #include "frame/pfadermitteln.h"
 #include "frame/programm.h"
 #include "frame/projektdatei.h"
+#include "frame/projektdaten.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8.h"
 #include "rain/regeneingabe.h"
+#include "rain/regenwerte.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,12 +112,23 @@ bool AlsTextNehmen(const std::string &text)
     return !(IstZahl(text) && CDbl(text) <= 0);
 }
 
+std::string OhneBlanksAmEnde(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// A centre text is written from column 45 up to the interpolation flag; older files and earlier
+// readings may have moved it, so whatever stands in columns 40 to 74 is taken without its blanks.
+std::string MittelpunktText(std::string_view zeile)
+{
+    return OhneBlanksAmEnde(OhneFuehrendeBlanks(Spalten(zeile, 40, 35)));
+}
+
 // Lines 1 to 3: station, date, identifier, coordinates, remark. Lines the file lacks raise the
 // run-time error.
-void KopfLesen(Programm &p, TextLeser &datei)
+void KopfLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei)
 {
-    auto &r = p.regen;
-    auto &d = p.projekt;
     const std::string zeile1 = datei.ZeileLesen();
     if (std::string station = Spalten(zeile1, 22, 20); AlsTextNehmen(station))
         r.RegenStationsname = station;
@@ -122,7 +136,9 @@ void KopfLesen(Programm &p, TextLeser &datei)
         r.RegenDatum = datum;
 
     const std::string zeile2 = datei.ZeileLesen();
-    r.RegenKennung = Spalten(zeile2, 22, 5);
+    // The identifier (at most 10 characters typed) stands from column 22 up to the label
+    // "Rechtswert"; the blanks after it would not fit its field.
+    r.RegenKennung = OhneBlanksAmEnde(Spalten(zeile2, 22, 12));
     d.GKKoordinatenText[0] = OhneFuehrendeBlanks(Spalten(zeile2, 47, 7));
     d.GKKoordinatenText[1] = OhneFuehrendeBlanks(Spalten(zeile2, 66, 7));
 
@@ -132,12 +148,10 @@ void KopfLesen(Programm &p, TextLeser &datei)
         d.GeoKoordinatenText[i] = OhneFuehrendeBlanks(Spalten(zeile3, GeoSpalten[i], 2));
 }
 
-// Lines 5 to 22: u and w of each duration, and the texts at the lines' ends. The values of a line
-// replace the old ones before the next line is read, so a file that ends early leaves the rest.
-void WertzeilenLesen(Programm &p, TextLeser &datei, bool mitWiederkehrzeiten)
+// Lines 5 to 22: u and w of each duration, and the texts at the lines' ends. A line the file
+// lacks, or a u or w that is no number, raises the run-time error.
+void WertzeilenLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei, bool mitWiederkehrzeiten)
 {
-    auto &r = p.regen;
-    auto &d = p.projekt;
     for (int k = 0; k < 18; ++k) {
         std::string zeile = datei.ZeileLesen();
         std::replace(zeile.begin(), zeile.end(), '.', ',');
@@ -146,16 +160,25 @@ void WertzeilenLesen(Programm &p, TextLeser &datei, bool mitWiederkehrzeiten)
         r.KostraWText[k] = Spalten(zeile, 31, 6);
         r.ParameterW[k] = CSng(r.KostraWText[k]);
         if (k == 0) {
-            d.MittelpunktOstWest = Spalten(zeile, 40, 30);
+            d.MittelpunktOstWest = MittelpunktText(zeile);
             d.RaeumlichInterpoliert = Spalten(zeile, 75, 4);
         } else if (k == 1) {
-            d.MittelpunktNordSued = Spalten(zeile, 40, 30);
+            d.MittelpunktNordSued = MittelpunktText(zeile);
         } else if (mitWiederkehrzeiten && k == 5) {
             r.WiederkehrzeitenDatei[0] = Spalten(zeile, 75, 3);
         } else if (mitWiederkehrzeiten && k == 6) {
             r.WiederkehrzeitenDatei[1] = Spalten(zeile, 75, 3);
         }
     }
+}
+
+// Every reader ends here when the file cannot be opened, ends early or holds a value that allows
+// no rain series: nothing of it is taken over.
+void NichtVerwendbar(Programm &p)
+{
+    p.bemessung.PruefungOk = 0;
+    p.MsgBox("Die Regendaten der Datei " + p.projekt.Regendatei + " können nicht verwendet werden.",
+             p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
 }
 
 // Depth text of a derived value: rounded half to even to one decimal, no leading zero below 1.
@@ -165,9 +188,8 @@ std::string Text1(float wert)
 }
 
 // The depths (kinds A and B) or intensities (kind C) the rain-entry form shows, from u and w.
-void ReiheAusUW(Programm &p)
+void ReiheAusUW(Regenwerte &r)
 {
-    auto &r = p.regen;
     const int16_t art = r.RegenArt;
     if (art != RegenArtKostra && art != RegenArtHoehen && art != RegenArtSpenden)
         return;
@@ -210,6 +232,12 @@ std::string StartOrdner(Programm &p)
 void RegendateiOeffnen(Programm &p)
 {
     auto &r = p.regen;
+    // A file refused on the project form leaves the rain source chosen before it.
+    const std::string vorherDatei = p.projekt.Regendatei, vorherName = p.vorgaben.DateiName;
+    const std::string vorherStation = r.RegenStationsname, vorherKennung = r.RegenKennung,
+                      vorherBemerkung = r.RegenBemerkung;
+    const int16_t vorherArt = r.RegenArt, vorherArtAktiv = r.RegenArtAktiv;
+    const int16_t vorherGeaendert = p.vorgaben.DatenGeaendert;
     p.bemessung.PruefungOk = 1;
     r.RegenStationsname.clear();
     r.RegenKennung.clear();
@@ -233,26 +261,40 @@ void RegendateiOeffnen(Programm &p)
         // Filling the form from the file is no typing: nothing is checked or marked as changed.
         p.blatt.AktFeld = 1000;
         p.vorgaben.DatenGeaendert = 0;
-        if (p.blatt.RegenKontext == 1) {
-            RegenEingabeLeeren(p);
-        } else {
+        const bool eingabe = p.blatt.RegenKontext == 1;
+        if (!eingabe) {
             r.RegenArt = RegenArtDatei;
             r.RegenArtAktiv = RegenArtDatei;
         }
-        if (r.RegenArtAktiv > 4)
-            ProjektRegendateiLesen(p);
-        else
-            RegendateiLesen(p);
+        const bool gelesen = r.RegenArtAktiv > 4 ? ProjektRegendateiLesen(p) : RegendateiLesen(p);
+        if (gelesen)
+            return;
+        // What was typed and not saved is still on the form.
+        p.vorgaben.DatenGeaendert = vorherGeaendert;
+        if (eingabe) {
+            // As after a cancelled dialog: the form keeps what it showed.
+            p.projekt.Regendatei.clear();
+            p.vorgaben.DateiName.clear();
+        } else {
+            p.projekt.Regendatei = vorherDatei;
+            p.vorgaben.DateiName = vorherName;
+            r.RegenStationsname = vorherStation;
+            r.RegenKennung = vorherKennung;
+            r.RegenBemerkung = vorherBemerkung;
+            r.RegenArt = vorherArt;
+            r.RegenArtAktiv = vorherArtAktiv;
+        }
     } catch (const RuntimeError &) {
         p.bemessung.PruefungOk = 0;
     }
 }
 
-void RegendateiLesen(Programm &p)
+bool RegendateiLesen(Programm &p)
 {
-    auto &r = p.regen;
-    auto &d = p.projekt;
     p.bemessung.PruefungOk = 1;
+    // Read into copies, so that a file that fails leaves the series and the form as they were.
+    Regenwerte r = p.regen;
+    ProjektDaten d = p.projekt;
     d.GKKoordinatenText.fill("");
     r.WiederkehrzeitenText.fill("");
     r.WiederkehrzeitenDatei.fill("");
@@ -263,12 +305,18 @@ void RegendateiLesen(Programm &p)
     r.RegenArtDatei.clear();
     d.GeoKoordinatenText.fill("");
 
-    TextLeser datei(d.Regendatei);
-    KopfLesen(p, datei);
-    const std::string zeile4 = datei.ZeileLesen();
-    r.RegenRasterHorizontal = OhneFuehrendeBlanks(Spalten(zeile4, 46, 3));
-    r.RegenRasterVertikal = OhneFuehrendeBlanks(Spalten(zeile4, 52, 3));
-    r.RegenArtDatei = Spalten(zeile4, 75, 1);
+    std::optional<TextLeser> datei;
+    try {
+        datei.emplace(p.projekt.Regendatei);
+        KopfLesen(r, d, *datei);
+        const std::string zeile4 = datei->ZeileLesen();
+        r.RegenRasterHorizontal = OhneFuehrendeBlanks(Spalten(zeile4, 46, 3));
+        r.RegenRasterVertikal = OhneFuehrendeBlanks(Spalten(zeile4, 52, 3));
+        r.RegenArtDatei = Spalten(zeile4, 75, 1);
+    } catch (const RuntimeError &) {
+        NichtVerwendbar(p);
+        return false;
+    }
 
     // Local depths and local intensities open each other's files; a file without a letter holds
     // u and w.
@@ -277,7 +325,10 @@ void RegendateiLesen(Programm &p)
                        (buchstabe == "B" && r.RegenArtBuchstabe == "C") ||
                        (buchstabe == "C" && r.RegenArtBuchstabe == "B");
     if (!passt) {
-        p.MsgBox("Diese Station kann mit " + r.RegenArtDatei + " geöffnet werden.",
+        // The header read so far is kept; the values are not read.
+        p.regen = std::move(r);
+        p.projekt = std::move(d);
+        p.MsgBox("Diese Station kann mit " + p.regen.RegenArtDatei + " geöffnet werden.",
                  p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
         p.bemessung.PruefungOk = 0;
         platform::Form &f = p.aktuell();
@@ -287,32 +338,41 @@ void RegendateiLesen(Programm &p)
             f.control("hn0", k).setText("");
             f.control("rn0", k).setText("");
         }
-        return;
+        return true;
     }
 
-    WertzeilenLesen(p, datei, true);
+    try {
+        WertzeilenLesen(r, d, *datei, true);
+        if (r.RegenArt < RegenArtUW) {
+            r.Wiederkehrzeiten[0] = CSng(r.WiederkehrzeitenDatei[0]);
+            r.Wiederkehrzeiten[1] = CSng(r.WiederkehrzeitenDatei[1]);
+        }
+        ReiheAusUW(r);
+    } catch (const RuntimeError &) {
+        NichtVerwendbar(p);
+        return false;
+    }
 
+    p.regen = std::move(r);
+    p.projekt = std::move(d);
+    RegenEingabeLeeren(p);
     static const std::array<const char *, 4> Beschriftungen = {
         "Erfassen und Ändern von Regendaten / KOSTRA Stützwerte  - A -    Datei: ",
         "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -    Datei: ",
         "Erfassen und Ändern von Regendaten / örtliche Regenspenden  - C -    Datei: ",
         "Erfassen und Ändern von Regendaten / u-und w-Werte  - D -    Datei: "};
-    if (r.RegenArt >= RegenArtKostra && r.RegenArt <= RegenArtUW)
-        p.aktuell().setCaption(Beschriftungen[r.RegenArt - 1] + p.vorgaben.DateiName);
-
-    if (r.RegenArt < RegenArtUW) {
-        r.Wiederkehrzeiten[0] = CSng(r.WiederkehrzeitenDatei[0]);
-        r.Wiederkehrzeiten[1] = CSng(r.WiederkehrzeitenDatei[1]);
-    }
-    ReiheAusUW(p);
+    const int16_t art = p.regen.RegenArt;
+    if (art >= RegenArtKostra && art <= RegenArtUW)
+        p.aktuell().setCaption(Beschriftungen[art - 1] + p.vorgaben.DateiName);
     RegenreiheAnzeigen(p);
+    return true;
 }
 
-void ProjektRegendateiLesen(Programm &p)
+bool ProjektRegendateiLesen(Programm &p)
 {
-    auto &r = p.regen;
-    auto &d = p.projekt;
-    p.bemessung.PruefungOk = 1;
+    // Read into copies: only a file read whole replaces the rain in memory.
+    Regenwerte r = p.regen;
+    ProjektDaten d = p.projekt;
     d.GKKoordinatenText.fill("");
     r.RegenStationsname.clear();
     r.RegenDatum.clear();
@@ -320,15 +380,20 @@ void ProjektRegendateiLesen(Programm &p)
     r.RegenBemerkung.clear();
     d.GeoKoordinatenText.fill("");
     try {
-        TextLeser datei(d.Regendatei);
-        KopfLesen(p, datei);
+        TextLeser datei(p.projekt.Regendatei);
+        KopfLesen(r, d, datei);
         const std::string zeile4 = datei.ZeileLesen();
         r.RegenRasterHorizontal = Spalten(zeile4, 46, 3);
         r.RegenRasterVertikal = Spalten(zeile4, 52, 3);
-        WertzeilenLesen(p, datei, false);
+        WertzeilenLesen(r, d, datei, false);
     } catch (const RuntimeError &) {
-        // The design goes on with what was read; the rest keeps its values.
+        NichtVerwendbar(p);
+        return false;
     }
+    p.regen = std::move(r);
+    p.projekt = std::move(d);
+    p.bemessung.PruefungOk = 1;
+    return true;
 }
 
 void RegendateiSpeichern(Programm &p)

@@ -9,19 +9,22 @@ struct Programm;
 
 // Lets the user choose a rain file and reads it: on the rain-entry form (rain context 1) with
 // its kind test and display, else as the rain source of the project. `PruefungOk` 1 when a file
-// was chosen and, on the rain-entry form, read and accepted; 0 otherwise. Never shows a message
-// of its own besides the kind test's.
+// was chosen and read (and, on the rain-entry form, accepted); 0 otherwise. A file that cannot be
+// used is reported by the reader; on the rain-entry form the form keeps what it showed and no
+// file is named, on the project form the rain source chosen before stays.
 void RegendateiOeffnen(Programm &p);
 
 // Reads `Regendatei` for the rain-entry form: header, kind letter, u and w, return periods; the
 // depths or intensities of the current kind are derived from u and w and the series is shown.
-// A kind letter that does not fit shows its message and empties the form. Any other failure
-// raises the run-time error for the caller.
-void RegendateiLesen(Programm &p);
+// A kind letter that does not fit shows its message and empties the form. A file that cannot be
+// read whole, or whose values allow no series, is reported, leaves the series and the form as
+// they were and gives false with `PruefungOk` 0.
+bool RegendateiLesen(Programm &p);
 
-// Reads header and u and w of `Regendatei` again for the design. Never fails: a file that cannot
-// be read, or only in part, leaves what was read and keeps `PruefungOk` 1.
-void ProjektRegendateiLesen(Programm &p);
+// Reads header and u and w of `Regendatei` again for the design. Only a file read whole replaces
+// the rain in memory (`PruefungOk` 1, true); any other is reported, leaves everything as it was
+// and gives false with `PruefungOk` 0.
+bool ProjektRegendateiLesen(Programm &p);
 
 // Lets the user choose a file name, writes the rain series and rewrites the settings file. A
 // cancelled dialog writes nothing; a failure ends it quietly.

@@ -94,6 +94,7 @@ void Koordinatenpfad(Programm &p)
 void RegenParameterBerechnen(Programm &p)
 {
     auto &r = p.regen;
+    r.AbleitungAbbruchZeile = 0;
     try {
         p.blatt.AktFeld = 0;
         if (p.blatt.RegenKontext == 1)

@@ -32,6 +32,9 @@ struct Regenwerte
     std::string RegenStationsname, RegenDatum, RegenKennung, RegenBemerkung;
     std::string RegenArtBuchstabe, RegenArtDatei;
     std::array<std::string, 2> WiederkehrzeitenDatei, WiederkehrzeitenText;
+    // The row (1 to 18) at which the derivation of u and w from KOSTRA support values stopped;
+    // 0 when it reached its end.
+    int16_t AbleitungAbbruchZeile = 0;
 
     // Rain entry: the texts the rain-entry form leaves behind at "Zurück" and whether the rain
     // menu shows them again; where the identifier stands on that form; which value the entry

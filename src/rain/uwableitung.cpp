@@ -81,6 +81,9 @@ void KostraStuetzwerteAuswerten(Programm &p)
         if (r.RegenhoeheT1[i] > r.RegenhoeheT2[i])
             p.MsgBox("H(T1)>H(T2) in Zeile " + CStr(int32_t{i + 1}) + ".", StilFehler, "Fehler");
 
+    r.AbleitungAbbruchZeile = 0;
+    // The row, counted from 1, whose support values the running step rests on.
+    int zeile = Zeile15 + 1;
     try {
         const double ln100 = std::log(100.0);
 
@@ -91,6 +94,7 @@ void KostraStuetzwerteAuswerten(Programm &p)
             const double c = r.RegenhoeheT2[Zeile15], d = r.RegenhoeheT2[Zeile60];
             const float w15 = CSng((c - a) / ln100);
             const float w60 = CSng((d - b) / ln100);
+            zeile = w15 > 0 ? Zeile60 + 1 : Zeile15 + 1;
             const double kw = (ln(w60) - ln(w15)) / (std::log(60.0) - std::log(15.0));
             const double cw = ln(w15) - kw * std::log(15.0);
             const double l = geteilt(60 * (b - a), 4 * a - b);
@@ -109,6 +113,7 @@ void KostraStuetzwerteAuswerten(Programm &p)
             const double pp = r.RegenhoeheT1[Zeile12h], rr = r.RegenhoeheT2[Zeile12h];
             const float w60 = CSng((q - o) / ln100);
             const float w720 = CSng((rr - pp) / ln100);
+            zeile = o > 0 && w60 > 0 ? Zeile12h + 1 : Zeile60 + 1;
             const double lnSpanne = std::log(720.0) - std::log(60.0);
             const double ku = (ln(pp) - ln(o)) / lnSpanne;
             const double cu = ln(o) - ku * std::log(60.0);
@@ -124,6 +129,7 @@ void KostraStuetzwerteAuswerten(Programm &p)
 
         // 24 to 72 hours: u and w of the row itself.
         for (int i = Zeile24h; i < 18; ++i) {
+            zeile = i + 1;
             r.ParameterU[i] = r.RegenhoeheT1[i];
             r.ParameterW[i] =
                 CSng(geteilt(static_cast<double>(r.RegenhoeheT2[i]) - r.RegenhoeheT1[i],
@@ -132,6 +138,7 @@ void KostraStuetzwerteAuswerten(Programm &p)
         }
 
         // 18 hours: the mean of 12 and 24 hours.
+        zeile = Zeile18h + 1;
         r.RegenhoeheT1[Zeile18h] =
             CSng((static_cast<double>(r.RegenhoeheT1[Zeile24h]) + r.RegenhoeheT1[Zeile12h]) / 2);
         r.RegenhoeheT2[Zeile18h] =
@@ -141,7 +148,8 @@ void KostraStuetzwerteAuswerten(Programm &p)
         r.ParameterW[Zeile18h] =
             CSng((static_cast<double>(r.ParameterW[Zeile24h]) + r.ParameterW[Zeile12h]) * 0.5);
     } catch (const RuntimeError &) {
-        // A support value that allows no derivation: the row warnings are the only notice.
+        // The rows not derived keep old values: the callers must not use the series.
+        r.AbleitungAbbruchZeile = static_cast<int16_t>(zeile);
     }
 }
 

@@ -13,8 +13,8 @@ void UWAusRegenhoehen(Programm &p);
 // Input kind C: from `RegenspendeT1`, `RegenspendeT2`; fills `RegenhoeheT1`, `RegenhoeheT2` first.
 void UWAusRegenspenden(Programm &p);
 // Input kind A: from the six support rows (15', 60', 12h, 24h, 48h, 72h) of hN(1 a) and
-// hN(100 a). Warns for every row where hN(T1) > hN(T2); ends quietly at a numeric fault, leaving
-// the rows not yet derived as they were.
+// hN(100 a). Warns for every row where hN(T1) > hN(T2); ends at a numeric fault, leaving the rows
+// not yet derived as they were and the row of the fault in `AbleitungAbbruchZeile`.
 void KostraStuetzwerteAuswerten(Programm &p);
 
 } // namespace ruvo

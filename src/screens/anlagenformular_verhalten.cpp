@@ -261,9 +261,11 @@ void AnlagenFormular::rechnen()
             if (b.PruefungOk != 0) {
                 EingabenPruefen(p);
                 if (b.PruefungOk != 0) {
-                    if (p.regen.RegenArtAktiv == RegenArtDatei)
-                        ProjektRegendateiLesen(p);
-                    AnlageBemessen(p);
+                    // Results beside a rain file that can no longer be used would rest on it.
+                    if (p.regen.RegenArtAktiv == RegenArtDatei && !ProjektRegendateiLesen(p))
+                        ergebnisseLeeren();
+                    else
+                        AnlageBemessen(p);
                 }
             }
         }

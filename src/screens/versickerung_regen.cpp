@@ -71,8 +71,9 @@ void VersickerungForm::standardstatistik()
     if (p.bemessung.PruefungOk == 0)
         return;
     r.RegenArtAktiv = r.RegenArt;
-    if (r.RegenArtAktiv == RegenArtDatei)
-        ProjektRegendateiLesen(p);
+    // A rain file that cannot be used shows no statistics of the rain held before.
+    if (r.RegenArtAktiv == RegenArtDatei && !ProjektRegendateiLesen(p))
+        return;
 
     if (IstKoordinatenArt(r.RegenArtAktiv)) {
         r.RegenStationsname.clear();
@@ -166,6 +167,10 @@ void VersickerungForm::regenAusDatei()
     const std::string endung = datei.substr(punkt, 4);
     if (endung != ".str" && endung != ".STR") {
         p.MsgBox("Das ist keine Regendatei.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        // The refused file is no rain source: "Rechnen" finds the rain data incomplete.
+        d.Regendatei.clear();
+        p.vorgaben.DateiName.clear();
+        p.bemessung.PruefungOk = 0;
         return;
     }
 

@@ -124,11 +124,11 @@ TEST_F(Regendatei, ValuesLongerThanTheirFieldsAreCutAndKindDWritesNoT2)
     EXPECT_EQ(zeilen[9].substr(74, 3), "2  ");
     EXPECT_EQ(zeilen[10].substr(74), "   ");
 
-    // Read back, the identifier keeps its first five characters and u its cut text.
+    // Read back, the identifier comes whole and u with its cut text.
     r.RegenKennung.clear();
     p.projekt.Regendatei = ziel.string();
     ruvo::ProjektRegendateiLesen(p);
-    EXPECT_EQ(r.RegenKennung, "ABCDE");
+    EXPECT_EQ(r.RegenKennung, "ABCDEFGH");
     EXPECT_EQ(r.KostraUText[0], "15,67");
     EXPECT_FLOAT_EQ(r.ParameterU[0], 15.67f);
     EXPECT_EQ(r.RegenStationsname, "Eine sehr lange Stat");
@@ -153,9 +153,10 @@ TEST_F(Regendatei, OpeningOnTheRainEntryFormShowsTheSeriesOfTheKind)
     EXPECT_EQ(aufruf.request.fileName, "*.str");
     EXPECT_EQ(aufruf.request.initDir, dokumente.string());
 
-    // The header as the columns hold it: station and remark with their trailing blanks.
+    // The header as the columns hold it: station and remark with their trailing blanks, the
+    // identifier without them.
     EXPECT_EQ(fld(0).Text(), "Dornalt Mitte       ");
-    EXPECT_EQ(fld(11).Text(), "DN1  ");
+    EXPECT_EQ(fld(11).Text(), "DN1");
     EXPECT_EQ(fld(12).Text(), "Probe Süd           ");
     EXPECT_EQ(fld(13).Text(), "21.12.2026    ");
     EXPECT_EQ(fld(1).Text(), "4478481");
@@ -173,8 +174,8 @@ TEST_F(Regendatei, OpeningOnTheRainEntryFormShowsTheSeriesOfTheKind)
     EXPECT_EQ(r.KostraUText[3], "10,69");
     EXPECT_EQ(r.KostraWText[0], "2,172 ");
     EXPECT_FLOAT_EQ(r.ParameterW[13], 10.141f);
-    EXPECT_EQ(p.projekt.MittelpunktOstWest, "     0,515 km östlich         ");
-    EXPECT_EQ(p.projekt.MittelpunktNordSued, "     2,008 km südlich         ");
+    EXPECT_EQ(p.projekt.MittelpunktOstWest, "0,515 km östlich");
+    EXPECT_EQ(p.projekt.MittelpunktNordSued, "2,008 km südlich");
     EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "ja  ");
     EXPECT_EQ(r.RegenArtDatei, "B");
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
@@ -236,34 +237,32 @@ INSTANTIATE_TEST_SUITE_P(Regendatei, Artbuchstabe,
                                          Artpruefung{3, "B", true}, Artpruefung{4, "", true},
                                          Artpruefung{2, "", false}, Artpruefung{4, "B", false}));
 
-TEST_F(Regendatei, AFileThatCannotBeReadEndsQuietlyForTheDesignAndKeepsPruefungOk)
+TEST_F(Regendatei, AFileThatCannotBeReadWholeIsReportedAndChangesNothing)
 {
     p.regen.ParameterU.fill(7);
     p.regen.ParameterW.fill(3);
     p.regen.RegenStationsname = "vorher";
     p.projekt.GKKoordinatenText = {"1", "2"};
-    p.bemessung.PruefungOk = 0;
 
-    p.projekt.Regendatei = (dokumente / "fehlt.str").string();
-    ruvo::ProjektRegendateiLesen(p);
-    EXPECT_EQ(p.bemessung.PruefungOk, 1);
-    EXPECT_EQ(p.regen.RegenStationsname, "");
-    EXPECT_EQ(p.projekt.GKKoordinatenText[0], "");
-    EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 7);
-
-    // A file that ends after line 12: the first eight durations are the file's.
-    p.projekt.Regendatei = gekuerzt("kurz.str", 12).string();
-    ruvo::ProjektRegendateiLesen(p);
-    EXPECT_EQ(p.bemessung.PruefungOk, 1);
-    EXPECT_EQ(p.regen.RegenStationsname, "Dornalt Mitte       ");
-    EXPECT_FLOAT_EQ(p.regen.ParameterU[7], 16.01f); // five columns of "16,019"
-    EXPECT_FLOAT_EQ(p.regen.ParameterW[7], 7.393f);
-    EXPECT_FLOAT_EQ(p.regen.ParameterU[8], 7);
-    EXPECT_FLOAT_EQ(p.regen.ParameterW[17], 3);
-    EXPECT_TRUE(d.messages().empty());
+    // Missing, and ending after line 12.
+    for (const path &datei : {dokumente / "fehlt.str", gekuerzt("kurz.str", 12)}) {
+        d.clearMessages();
+        p.bemessung.PruefungOk = 1;
+        p.projekt.Regendatei = datei.string();
+        EXPECT_FALSE(ruvo::ProjektRegendateiLesen(p));
+        EXPECT_EQ(p.bemessung.PruefungOk, 0);
+        EXPECT_EQ(d.messageTexts(),
+                  std::vector<std::string>{"Die Regendaten der Datei " + datei.string() +
+                                           " können nicht verwendet werden."});
+        EXPECT_EQ(d.messages().at(0).title, "Fehler");
+        EXPECT_EQ(p.regen.RegenStationsname, "vorher");
+        EXPECT_EQ(p.projekt.GKKoordinatenText[0], "1");
+        EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 7);
+        EXPECT_FLOAT_EQ(p.regen.ParameterW[17], 3);
+    }
 }
 
-TEST_F(Regendatei, OpeningFailuresOnTheRainEntryFormGiveNoMessage)
+TEST_F(Regendatei, CancellingTheOpenDialogOnTheRainEntryFormGivesNoMessage)
 {
     eingabeOeffnen(2);
     // Cancelled.
@@ -275,25 +274,32 @@ TEST_F(Regendatei, OpeningFailuresOnTheRainEntryFormGiveNoMessage)
     d.chooseFile("*.str");
     oeffnen();
     EXPECT_EQ(p.bemessung.PruefungOk, 0);
-    // A file that ends early.
-    d.chooseFile(gekuerzt("kurz.str", 12).string());
-    oeffnen();
-    EXPECT_EQ(p.bemessung.PruefungOk, 0);
     EXPECT_TRUE(d.messages().empty()) << letzteMeldung();
 }
 
-TEST_F(Regendatei, InTheProjectContextAChosenFileBecomesTheRainSourceEvenWhenUnreadable)
+TEST_F(Regendatei, InTheProjectContextAnUnreadableFileLeavesTheSourceChosenBefore)
 {
     d.menu("Startblatt", "Menue", 1);
+    const path vorher = fixture("dornalt_b.str");
+    p.projekt.Regendatei = vorher.string();
+    p.vorgaben.DateiName = "dornalt_b.str";
+    p.regen.RegenArt = p.regen.RegenArtAktiv = 6;
     const path fehlt = dokumente / "fehlt.str";
     d.chooseFile(fehlt.string());
     ruvo::RegendateiOeffnen(p);
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
+    EXPECT_EQ(p.regen.RegenArt, 6);
+    EXPECT_EQ(p.regen.RegenArtAktiv, 6);
+    EXPECT_EQ(p.projekt.Regendatei, vorher.string());
+    EXPECT_EQ(p.vorgaben.DateiName, "dornalt_b.str");
+    EXPECT_EQ(d.messages().size(), 1u);
+
+    // A file that can be read becomes the source.
+    d.chooseFile(vorher.string());
+    ruvo::RegendateiOeffnen(p);
     EXPECT_EQ(p.bemessung.PruefungOk, 1);
-    EXPECT_EQ(p.regen.RegenArt, 5);
     EXPECT_EQ(p.regen.RegenArtAktiv, 5);
-    EXPECT_EQ(p.projekt.Regendatei, fehlt.string());
-    EXPECT_EQ(p.vorgaben.DateiName, "fehlt.str");
-    EXPECT_TRUE(d.messages().empty());
+    EXPECT_EQ(d.messages().size(), 1u);
 }
 
 TEST_F(Regendatei, AFileWithAnotherExtensionIsShownAndThenRefused)

@@ -213,7 +213,7 @@ TEST_F(Regeneingabe, KeysOfFieldsAndCells)
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 1);
 }
 
-TEST_F(Regeneingabe, AfterSavingTheCellWithTheCaretDoesNotMarkTheDataAsChanged)
+TEST_F(Regeneingabe, AfterSavingAKeyInTheCellWithTheCaretMarksTheDataAsChanged)
 {
     eingabeOeffnen(4);
     bisSechzigMinuten("12", "3");
@@ -221,7 +221,8 @@ TEST_F(Regeneingabe, AfterSavingTheCellWithTheCaretDoesNotMarkTheDataAsChanged)
     ASSERT_EQ(speichernUnter("d.str").size(), 22u);
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
     d.type(links(8), "1");
-    EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
+    EXPECT_EQ(p.vorgaben.DatenGeaendert, 1);
+    p.vorgaben.DatenGeaendert = 0;
     d.click(rechts(8));
     d.type(rechts(8), "2");
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 1);
