@@ -35,6 +35,14 @@ void ChildWindow::place(const QRect &geometry)
     placing_ = false;
 }
 
+bool ChildWindow::event(QEvent *event)
+{
+    bool handled = QMdiSubWindow::event(event);
+    if (event->type() == QEvent::ZOrderChange && onRestacked)
+        onRestacked();
+    return handled;
+}
+
 void ChildWindow::closeEvent(QCloseEvent *event)
 {
     if (closable_)
