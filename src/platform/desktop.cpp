@@ -25,7 +25,8 @@ struct DepthGuard
 
 Desktop::Desktop(Services services)
     : services_(services)
-{}
+{
+}
 
 Desktop::~Desktop()
 {
@@ -62,7 +63,8 @@ Form &Desktop::form(std::string_view name)
     auto it = std::find_if(factories_.begin(), factories_.end(),
                            [&](const auto &entry) { return sameName(entry.first, name); });
     if (it == factories_.end())
-        throw RuntimeError(RuntimeError::ControlMissing, "Formular " + std::string(name) + " fehlt");
+        throw RuntimeError(RuntimeError::ControlMissing,
+                           "Formular " + std::string(name) + " fehlt");
     forms_.push_back(it->second(*this));
     Form &f = *forms_.back();
     dispatch([&f] { f.onLoad(); });
@@ -71,11 +73,13 @@ Form &Desktop::form(std::string_view name)
 
 void Desktop::unload(Form &form)
 {
-    auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
+    auto it =
+        std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
     if (it == forms_.end())
         return;
     dispatch([&form] { form.onUnload(); });
-    it = std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
+    it =
+        std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
     if (it == forms_.end())
         return;
     if (focus_ && &focus_->form() == &form)
@@ -241,14 +245,14 @@ bool Desktop::acceptsInput(const Form &form) const
 void Desktop::requestFocus(Control &control)
 {
     if (!control.canTakeFocus())
-        throw RuntimeError(RuntimeError::InvalidCall, "Steuerelement kann den Fokus nicht erhalten");
+        throw RuntimeError(RuntimeError::InvalidCall,
+                           "Steuerelement kann den Fokus nicht erhalten");
     Control *target = &control;
     uint64_t id = control.form().id();
     deferred_.push_back([this, target, id] {
         for (const auto &f : forms_)
             if (f->id() == id) {
-                if (target->canTakeFocus())
-                    moveFocus(target);
+                moveFocus(target);
                 return;
             }
     });
@@ -277,23 +281,42 @@ Control *Desktop::nextInTabOrder(Control *from, bool backwards) const
         if (order[i] == from)
             at = i;
     for (int step = 1; step <= n; ++step) {
-        int i = at < 0 ? (backwards ? n - step : step - 1) : ((at + (backwards ? -step : step)) % n + n) % n;
+        int i = at < 0 ? (backwards ? n - step : step - 1)
+                       : ((at + (backwards ? -step : step)) % n + n) % n;
         if (order[i]->canTakeFocus())
             return order[i];
     }
     return from;
 }
 
-void Desktop::moveFocus(Control *target)
+void Desktop::moveFocus(Control *target, bool backwards)
 {
+    // A move that was queued may find its target disabled or hidden by now, the old control's
+    // LostFocus among the causes: it goes on to the next control in tab order that takes the
+    // focus, never leaves the focus on a control the user cannot reach.
+    if (target && !target->canTakeFocus()) {
+        target = nextUsable(target, backwards);
+        if (!target)
+            return;
+    }
     if (target == focus_)
         return;
     Control *old = focus_;
     focus_ = target;
     if (old)
         dispatch([old] { old->form().onLostFocus(*old); });
+    if (target && focus_ == target && !target->canTakeFocus()) {
+        target = nextUsable(target, backwards);
+        focus_ = target;
+    }
     if (target && focus_ == target)
         dispatch([target] { target->form().onGotFocus(*target); });
+}
+
+Control *Desktop::nextUsable(Control *from, bool backwards) const
+{
+    Control *next = nextInTabOrder(from, backwards);
+    return next && next->canTakeFocus() ? next : nullptr;
 }
 
 void Desktop::userActivate(Form &form)
@@ -319,7 +342,7 @@ void Desktop::userTab(bool backwards)
 {
     if (ended_)
         return;
-    dispatch([this, backwards] { moveFocus(nextInTabOrder(focus_, backwards)); });
+    dispatch([this, backwards] { moveFocus(nextInTabOrder(focus_, backwards), backwards); });
 }
 
 void Desktop::userKey(Control &control, char32_t key)
@@ -405,7 +428,8 @@ void Desktop::userClick(Control &control)
         Form &form = control.form();
         if (form.isMdiChild() && modalStack_.empty() && activeChild_ != &form)
             userActivate(form);
-        if (!acceptsInput(form) || (form.isMdiChild() && activeChild_ != &form) || !control.Enabled())
+        if (!acceptsInput(form) || (form.isMdiChild() && activeChild_ != &form) ||
+            !control.Enabled())
             return;
     }
     Control *c = &control;

@@ -113,8 +113,9 @@ public:
     std::function<void(const std::string &)> onUnhandledError; // for tests; default shows a box
 
 private:
-    void moveFocus(Control *target);
+    void moveFocus(Control *target, bool backwards = false);
     Control *nextInTabOrder(Control *from, bool backwards) const;
+    Control *nextUsable(Control *from, bool backwards) const;
     void activate(Form *form);
     void drain();
     void collectGarbage();

@@ -18,7 +18,8 @@ public:
     Logger(Desktop &d, FormDesign design, std::vector<std::string> &log)
         : Form(d, std::move(design))
         , log_(log)
-    {}
+    {
+    }
 
     std::function<void(Control &, int &)> keyPress;
     std::function<void(Control &)> lostFocus, change, click;
@@ -36,7 +37,10 @@ public:
         if (change)
             change(c);
     }
-    void onGotFocus(Control &c) override { log_.push_back(name() + ".GotFocus " + c.displayName()); }
+    void onGotFocus(Control &c) override
+    {
+        log_.push_back(name() + ".GotFocus " + c.displayName());
+    }
     void onLostFocus(Control &c) override
     {
         log_.push_back(name() + ".LostFocus " + c.displayName());
@@ -49,7 +53,10 @@ public:
         if (click)
             click(c);
     }
-    void onDblClick(Control &c) override { log_.push_back(name() + ".DblClick " + c.displayName()); }
+    void onDblClick(Control &c) override
+    {
+        log_.push_back(name() + ".DblClick " + c.displayName());
+    }
     void onDeactivate() override
     {
         log_.push_back(name() + ".Deactivate");
@@ -179,6 +186,51 @@ TEST_F(WindowSystem, SetFocusInsideLostFocusIsDeliveredAfterTheHandler)
                                              "Eins.GotFocus Fld(1)", "Eins.LostFocus Fld(1)",
                                              "Eins.GotFocus Fld(0)"}));
     EXPECT_EQ(d.desktop().focus(), &f.Fld(0));
+}
+
+TEST_F(WindowSystem, AQueuedFocusMoveToAControlGoneMeanwhileGoesOnInTabOrder)
+{
+    struct Case
+    {
+        const char *what;
+        int from;
+        bool backwards;
+        bool bySetFocus; // else by Tab
+        bool hide;       // else disable
+        int expected;
+    };
+    // Fld(1) lies between Fld(0) and Fld(5); the old control's LostFocus takes it away.
+    const Case cases[] = {
+        {"Tab, disabled", 0, false, false, false, 5},
+        {"Tab back, hidden", 5, true, false, true, 0},
+        {"SetFocus, disabled", 0, false, true, false, 5},
+        {"SetFocus, hidden", 5, false, true, true, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Logger &f = form("Eins");
+        f.Show();
+        d.focus(f.Fld(c.from));
+        f.lostFocus = [&f, &c](Control &lost) {
+            if (lost.index() != c.from)
+                return;
+            if (c.bySetFocus)
+                f.Fld(1).SetFocus();
+            if (c.hide)
+                f.Fld(1).setVisible(false);
+            else
+                f.Fld(1).setEnabled(false);
+        };
+        log.clear();
+        if (c.bySetFocus)
+            d.click(f.Knopf(0)); // the option button takes the focus, then SetFocus is due
+        else
+            d.tab(c.backwards);
+        EXPECT_EQ(d.desktop().focus(), &f.Fld(c.expected));
+        EXPECT_EQ(log.back(), "Eins.GotFocus Fld(" + std::to_string(c.expected) + ")");
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Eins.GotFocus Fld(1)"), 0);
+        f.Unload();
+    }
 }
 
 TEST_F(WindowSystem, DisabledControlsTakeNoFocusAndNoClick)
