@@ -32,6 +32,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    QPoint onScreen() const;
+
     std::function<void()> onUserActivate_;
     QRect geometry_;
     bool closable_ = false;

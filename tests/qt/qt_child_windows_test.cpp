@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,33 @@ TEST_F(QtStackingTest, AClickOnTheWindowBehindLeavesTheWindowInChargeOnTop)
     QTest::keyClicks(nullptr, "XY");
     EXPECT_EQ(work->Fld(0).Text(), "XY");
     EXPECT_EQ(qobject_cast<QLineEdit *>(program.view.widgetOf(work->Fld(0)))->text(), "XY");
+}
+
+TEST_F(QtStackingTest, ScrollBarsMoveTheViewNotTheModelPlace)
+{
+    // A main window smaller than the forms shows scroll bars.
+    program.desktop.mainForm()->Move(60, 450, 4500, 3500);
+    program.view.refresh();
+    QWidget *window = program.view.windowOf(*work);
+    QScrollBar *down = area()->verticalScrollBar();
+    QScrollBar *across = area()->horizontalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    ASSERT_GT(across->maximum(), 0);
+    QPoint before = window->pos();
+    down->setValue(down->maximum());
+    across->setValue(across->singleStep());
+    EXPECT_EQ(window->pos(), before - QPoint(across->value(), down->value()));
+    EXPECT_EQ(work->Top(), 0);
+    EXPECT_EQ(work->Left(), 0);
+
+    // A change of the model leaves the view scrolled; a move of the form is shown scrolled too.
+    work->Fld(0).setText("1");
+    EXPECT_EQ(window->pos(), before - QPoint(across->value(), down->value()));
+    work->Move(300, 600);
+    program.view.refresh();
+    double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    EXPECT_EQ(window->pos(),
+              QPoint(px(300, dpi), px(600, dpi)) - QPoint(across->value(), down->value()));
 }
 
 } // namespace
