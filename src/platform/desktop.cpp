@@ -416,13 +416,60 @@ void Desktop::userDelete(Control &control)
     });
 }
 
+void Desktop::userPaste(Control &control, const std::string &text)
+{
+    bool editable = control.kind() == ControlKind::TextBox ||
+                    (control.kind() == ControlKind::ComboBox && control.Style() != 2);
+    if (!editable || !acceptsInput(control.form()) || !control.canTakeFocus())
+        return;
+    if (focus_ != &control)
+        userFocus(control);
+    if (focus_ != &control)
+        return;
+    // The text goes in as a whole, past KeyPress: the field check sees it only on leaving.
+    std::string pasted;
+    std::size_t n = utf8::length(text);
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t ch = utf8::decodeAt(text, i);
+        if (ch == U'\r' || ch == U'\n') {
+            if (!control.MultiLine())
+                break; // a one-line box takes the first line
+            if (ch == U'\n')
+                pasted += "\r\n";
+        } else if (ch >= 0x20 || ch == U'\t') {
+            pasted += utf8::encode(ch);
+        }
+    }
+    Control *c = &control;
+    dispatch([this, c, pasted] {
+        std::string inserted = pasted;
+        std::string current = c->Text();
+        int len = static_cast<int>(utf8::length(current));
+        int start = std::min(c->SelStart(), len);
+        int sel = std::min(c->SelLength(), len - start);
+        if (c->MaxLength() > 0) {
+            int room = std::max(0, c->MaxLength() - (len - sel));
+            if (static_cast<int>(utf8::length(inserted)) > room)
+                inserted = utf8::substr(inserted, 0, room);
+        }
+        if (inserted.empty())
+            return;
+        c->assignText(utf8::substr(current, 0, start) + inserted +
+                      utf8::substr(current, start + sel));
+        c->setSelStart(start + static_cast<int>(utf8::length(inserted)));
+        c->setSelLength(0);
+        fireChange(*c);
+    });
+}
+
 void Desktop::userClick(Control &control)
 {
     if (!acceptsInput(control.form()) && !(control.form().isMdiChild() && modalStack_.empty()))
         return;
     if (control.takesFocus()) {
         userFocus(control);
-        if (focus_ != &control)
+        // A click into a combo box only gives it the focus; its Click comes with a choice.
+        if (focus_ != &control || control.kind() == ControlKind::ComboBox)
             return;
     } else {
         Form &form = control.form();

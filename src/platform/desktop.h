@@ -76,6 +76,8 @@ public:
     void userTab(bool backwards = false);
     void userKey(Control &control, char32_t key);
     void userDelete(Control &control); // the Delete key: no KeyPress, only the change
+    // Paste: the text in one piece, no KeyPress, one Change.
+    void userPaste(Control &control, const std::string &text);
     void userClick(Control &control);
     void userDblClick(Control &control);
     void userChoose(Control &combo, int listIndex);

@@ -8,7 +8,9 @@ Driver::Driver()
     : desktop_(std::make_unique<platform::Desktop>(services_.services()))
 {
     desktop_->setView(&view_);
-    desktop_->onUnhandledError = [this](const std::string &text) { unhandledErrors.push_back(text); };
+    desktop_->onUnhandledError = [this](const std::string &text) {
+        unhandledErrors.push_back(text);
+    };
 }
 
 Driver::~Driver()
@@ -52,6 +54,11 @@ void Driver::type(platform::Control &control, std::string_view text)
 void Driver::key(platform::Control &control, char32_t key)
 {
     desktop_->userKey(control, key);
+}
+
+void Driver::paste(platform::Control &control, std::string_view text)
+{
+    desktop_->userPaste(control, std::string(text));
 }
 
 void Driver::tab(bool backwards)
@@ -116,7 +123,8 @@ std::vector<std::string> Driver::messageTexts() const
 
 const std::vector<std::vector<PrintedText>> &Driver::pages(const std::string &device)
 {
-    return services_.printing.device(device.empty() ? services_.printing.defaultPrinter : device).pages;
+    return services_.printing.device(device.empty() ? services_.printing.defaultPrinter : device)
+        .pages;
 }
 
 } // namespace support
