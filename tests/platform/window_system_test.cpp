@@ -20,8 +20,7 @@ public:
     Logger(Desktop &d, FormDesign design, std::vector<std::string> &log)
         : Form(d, std::move(design))
         , log_(log)
-    {
-    }
+    {}
 
     std::function<void(Control &, int &)> keyPress;
     std::function<void(Control &)> lostFocus, change, click;
@@ -39,10 +38,7 @@ public:
         if (change)
             change(c);
     }
-    void onGotFocus(Control &c) override
-    {
-        log_.push_back(name() + ".GotFocus " + c.displayName());
-    }
+    void onGotFocus(Control &c) override { log_.push_back(name() + ".GotFocus " + c.displayName()); }
     void onLostFocus(Control &c) override
     {
         log_.push_back(name() + ".LostFocus " + c.displayName());
@@ -55,10 +51,7 @@ public:
         if (click)
             click(c);
     }
-    void onDblClick(Control &c) override
-    {
-        log_.push_back(name() + ".DblClick " + c.displayName());
-    }
+    void onDblClick(Control &c) override { log_.push_back(name() + ".DblClick " + c.displayName()); }
     void onDeactivate() override
     {
         log_.push_back(name() + ".Deactivate");

@@ -8,9 +8,7 @@ Driver::Driver()
     : desktop_(std::make_unique<platform::Desktop>(services_.services()))
 {
     desktop_->setView(&view_);
-    desktop_->onUnhandledError = [this](const std::string &text) {
-        unhandledErrors.push_back(text);
-    };
+    desktop_->onUnhandledError = [this](const std::string &text) { unhandledErrors.push_back(text); };
 }
 
 Driver::~Driver()
@@ -123,8 +121,7 @@ std::vector<std::string> Driver::messageTexts() const
 
 const std::vector<std::vector<PrintedText>> &Driver::pages(const std::string &device)
 {
-    return services_.printing.device(device.empty() ? services_.printing.defaultPrinter : device)
-        .pages;
+    return services_.printing.device(device.empty() ? services_.printing.defaultPrinter : device).pages;
 }
 
 } // namespace support
