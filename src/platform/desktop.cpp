@@ -257,8 +257,7 @@ void Desktop::requestFocus(Control &control)
     deferred_.push_back([this, target, id] {
         for (const auto &f : forms_)
             if (f->id() == id) {
-                if (target->canTakeFocus())
-                    moveFocus(target);
+                moveFocus(target);
                 return;
             }
     });
@@ -295,16 +294,34 @@ Control *Desktop::nextInTabOrder(Control *from, bool backwards) const
     return from;
 }
 
-void Desktop::moveFocus(Control *target)
+void Desktop::moveFocus(Control *target, bool backwards)
 {
+    // A move that was queued may find its target disabled or hidden by now, the old control's
+    // LostFocus among the causes: it goes on to the next control in tab order that takes the
+    // focus, never leaves the focus on a control the user cannot reach.
+    if (target && !target->canTakeFocus()) {
+        target = nextUsable(target, backwards);
+        if (!target)
+            return;
+    }
     if (target == focus_)
         return;
     Control *old = focus_;
     focus_ = target;
     if (old)
         dispatch([old] { old->form().onLostFocus(*old); });
+    if (target && focus_ == target && !target->canTakeFocus()) {
+        target = nextUsable(target, backwards);
+        focus_ = target;
+    }
     if (target && focus_ == target)
         dispatch([target] { target->form().onGotFocus(*target); });
+}
+
+Control *Desktop::nextUsable(Control *from, bool backwards) const
+{
+    Control *next = nextInTabOrder(from, backwards);
+    return next && next->canTakeFocus() ? next : nullptr;
 }
 
 void Desktop::userActivate(Form &form)
@@ -330,7 +347,7 @@ void Desktop::userTab(bool backwards)
 {
     if (ended_)
         return;
-    dispatch([this, backwards] { moveFocus(nextInTabOrder(focus_, backwards)); });
+    dispatch([this, backwards] { moveFocus(nextInTabOrder(focus_, backwards), backwards); });
 }
 
 void Desktop::userKey(Control &control, char32_t key)
@@ -404,13 +421,60 @@ void Desktop::userDelete(Control &control)
     });
 }
 
+void Desktop::userPaste(Control &control, const std::string &text)
+{
+    bool editable = control.kind() == ControlKind::TextBox ||
+                    (control.kind() == ControlKind::ComboBox && control.Style() != 2);
+    if (!editable || !acceptsInput(control.form()) || !control.canTakeFocus())
+        return;
+    if (focus_ != &control)
+        userFocus(control);
+    if (focus_ != &control)
+        return;
+    // The text goes in as a whole, past KeyPress: the field check sees it only on leaving.
+    std::string pasted;
+    std::size_t n = utf8::length(text);
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t ch = utf8::decodeAt(text, i);
+        if (ch == U'\r' || ch == U'\n') {
+            if (!control.MultiLine())
+                break; // a one-line box takes the first line
+            if (ch == U'\n')
+                pasted += "\r\n";
+        } else if (ch >= 0x20 || ch == U'\t') {
+            pasted += utf8::encode(ch);
+        }
+    }
+    Control *c = &control;
+    dispatch([this, c, pasted] {
+        std::string inserted = pasted;
+        std::string current = c->Text();
+        int len = static_cast<int>(utf8::length(current));
+        int start = std::min(c->SelStart(), len);
+        int sel = std::min(c->SelLength(), len - start);
+        if (c->MaxLength() > 0) {
+            int room = std::max(0, c->MaxLength() - (len - sel));
+            if (static_cast<int>(utf8::length(inserted)) > room)
+                inserted = utf8::substr(inserted, 0, room);
+        }
+        if (inserted.empty())
+            return;
+        c->assignText(utf8::substr(current, 0, start) + inserted +
+                      utf8::substr(current, start + sel));
+        c->setSelStart(start + static_cast<int>(utf8::length(inserted)));
+        c->setSelLength(0);
+        fireChange(*c);
+    });
+}
+
 void Desktop::userClick(Control &control)
 {
     if (!acceptsInput(control.form()) && !(control.form().isMdiChild() && modalStack_.empty()))
         return;
     if (control.takesFocus()) {
         userFocus(control);
-        if (focus_ != &control)
+        // A click into a combo box only gives it the focus; its Click comes with a choice.
+        if (focus_ != &control || control.kind() == ControlKind::ComboBox)
             return;
     } else {
         Form &form = control.form();

@@ -76,6 +76,8 @@ public:
     void userTab(bool backwards = false);
     void userKey(Control &control, char32_t key);
     void userDelete(Control &control); // the Delete key: no KeyPress, only the change
+    // Paste: the text in one piece, no KeyPress, one Change.
+    void userPaste(Control &control, const std::string &text);
     void userClick(Control &control);
     void userDblClick(Control &control);
     void userChoose(Control &combo, int listIndex);
@@ -113,8 +115,9 @@ public:
     std::function<void(const std::string &)> onUnhandledError; // for tests; default shows a box
 
 private:
-    void moveFocus(Control *target);
+    void moveFocus(Control *target, bool backwards = false);
     Control *nextInTabOrder(Control *from, bool backwards) const;
+    Control *nextUsable(Control *from, bool backwards) const;
     void activate(Form *form);
     void drain();
     void collectGarbage();

@@ -105,9 +105,11 @@ void AnlagenFormular::onClick(Control &c)
 
 void AnlagenFormular::onGotFocus(Control &c)
 {
-    if (istFeld(c))
+    if (istFeld(c)) {
         p_.blatt.AktFeld = static_cast<int16_t>(c.index());
-    else if (istFaktor(c) && fzText_)
+        // A text pasted in passes no key handler: the check on leaving needs this sheet's types.
+        FeldtypenSetzen(p_);
+    } else if (istFaktor(c) && fzText_)
         p_.projekt.*fzText_ = c.Text();
 }
 

@@ -74,8 +74,11 @@ void VersickerungForm::onClick(platform::Control &c)
 
 void VersickerungForm::onGotFocus(platform::Control &c)
 {
-    if (IstFeld(c))
+    if (IstFeld(c)) {
         p_.blatt.AktFeld = static_cast<int16_t>(c.index());
+        // A text pasted in passes no key handler: the check on leaving needs this sheet's types.
+        FeldtypenSetzen(p_);
+    }
 }
 
 void VersickerungForm::onDblClick(platform::Control &c)

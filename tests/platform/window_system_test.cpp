@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,7 @@ FormDesign childDesign(const std::string &name)
         OptionButton("Knopf", 0, 100, 300, 800, 255, "ja").in("Frame1", 0),
         OptionButton("Knopf", 1, 1000, 300, 800, 255, "nein").in("Frame1", 0),
         Label("Txt", 0, 100, 1400, 1000, 255, "Etikett"),
+        ComboBox("Art", 100, 1800, 1500, 315).items({"Mulde", "Rigole"}),
     };
     f.menus = {Menu("TastenD", "Datei", {Menu("TastenD1", 0, "Neu")})};
     return f;
@@ -162,6 +165,46 @@ TEST_F(WindowSystem, MaxLengthLimitsTypingButNotTheProgram)
     EXPECT_EQ(f.Fld(0).Text(), "123456789");
 }
 
+TEST_F(WindowSystem, PasteGoesInWholePastKeyPressWithOneChange)
+{
+    struct Case
+    {
+        int field; // Fld(0) takes 4 characters
+        const char *before;
+        int selStart, selLength;
+        const char *pasted;
+        const char *after;
+    };
+    const Case cases[] = {
+        {1, "", 0, 0, "-5e-3", "-5e-3"},
+        {1, "ab", 1, 0, "1.5\r\nzwei", "a1.5b"}, // a one-line box takes the first line
+        {0, "12", 2, 0, "3456", "1234"},
+        {0, "1234", 1, 2, "xyz", "1xy4"},
+        {0, "1234", 4, 0, "5", "1234"}, // full: nothing changes
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Logger &f = form("Eins");
+        f.Show();
+        int keys = 0;
+        f.keyPress = [&keys](Control &, int &) { ++keys; };
+        Control &field = f.Fld(c.field);
+        field.setText(c.before);
+        d.focus(field);
+        field.setSelStart(c.selStart);
+        field.setSelLength(c.selLength);
+        log.clear();
+        d.paste(field, c.pasted);
+        EXPECT_EQ(field.Text(), c.after);
+        EXPECT_EQ(keys, 0);
+        auto changes = std::count_if(log.begin(), log.end(), [](const std::string &s) {
+            return s.find(".Change") != std::string::npos;
+        });
+        EXPECT_EQ(changes, std::string(c.before) == c.after ? 0 : 1);
+        f.Unload();
+    }
+}
+
 TEST_F(WindowSystem, SetFocusInsideLostFocusIsDeliveredAfterTheHandler)
 {
     Logger &f = form("Eins");
@@ -179,6 +222,51 @@ TEST_F(WindowSystem, SetFocusInsideLostFocusIsDeliveredAfterTheHandler)
                                              "Eins.GotFocus Fld(1)", "Eins.LostFocus Fld(1)",
                                              "Eins.GotFocus Fld(0)"}));
     EXPECT_EQ(d.desktop().focus(), &f.Fld(0));
+}
+
+TEST_F(WindowSystem, AQueuedFocusMoveToAControlGoneMeanwhileGoesOnInTabOrder)
+{
+    struct Case
+    {
+        const char *what;
+        int from;
+        bool backwards;
+        bool bySetFocus; // else by Tab
+        bool hide;       // else disable
+        int expected;
+    };
+    // Fld(1) lies between Fld(0) and Fld(5); the old control's LostFocus takes it away.
+    const Case cases[] = {
+        {"Tab, disabled", 0, false, false, false, 5},
+        {"Tab back, hidden", 5, true, false, true, 0},
+        {"SetFocus, disabled", 0, false, true, false, 5},
+        {"SetFocus, hidden", 5, false, true, true, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Logger &f = form("Eins");
+        f.Show();
+        d.focus(f.Fld(c.from));
+        f.lostFocus = [&f, &c](Control &lost) {
+            if (lost.index() != c.from)
+                return;
+            if (c.bySetFocus)
+                f.Fld(1).SetFocus();
+            if (c.hide)
+                f.Fld(1).setVisible(false);
+            else
+                f.Fld(1).setEnabled(false);
+        };
+        log.clear();
+        if (c.bySetFocus)
+            d.click(f.Knopf(0)); // the option button takes the focus, then SetFocus is due
+        else
+            d.tab(c.backwards);
+        EXPECT_EQ(d.desktop().focus(), &f.Fld(c.expected));
+        EXPECT_EQ(log.back(), "Eins.GotFocus Fld(" + std::to_string(c.expected) + ")");
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Eins.GotFocus Fld(1)"), 0);
+        f.Unload();
+    }
 }
 
 TEST_F(WindowSystem, DisabledControlsTakeNoFocusAndNoClick)
@@ -202,6 +290,18 @@ TEST_F(WindowSystem, ClickComesBeforeDblClick)
     log.clear();
     d.dblClick(f.Fld(1));
     EXPECT_EQ(log, (std::vector<std::string>{"Eins.Click Fld(1)", "Eins.DblClick Fld(1)"}));
+}
+
+TEST_F(WindowSystem, AClickOnAComboBoxGivesItTheFocusAndItsClickComesWithAChoice)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    log.clear();
+    d.click(f.combo("Art"));
+    EXPECT_EQ(d.desktop().focus(), &f.combo("Art"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Eins.Click Art"), 0);
+    d.choose(f.combo("Art"), "Rigole");
+    EXPECT_EQ(log.back(), "Eins.Click Art");
 }
 
 TEST_F(WindowSystem, OptionButtonSetByTheProgramRaisesClickAndClearsItsGroup)

@@ -240,17 +240,30 @@ TEST_F(QtViewTest, TypedKeysGoThroughKeyPressAndChange)
     EXPECT_EQ(entry->Fld(1).Text(), "1");
 }
 
-TEST_F(QtViewTest, MaxLengthLimitsTypingAndPasteGoesKeyByKey)
+TEST_F(QtViewTest, MaxLengthLimitsTypingAndPasteGoesInWhole)
 {
     QLineEdit *edit = lineEdit(entry->Fld(0));
     QTest::keyClicks(edit, "123456");
     EXPECT_EQ(edit->text(), "12345");
 
+    // Past the key filter, in one Change.
     QLineEdit *other = lineEdit(entry->Fld(1));
-    QApplication::clipboard()->setText("2.75");
+    QApplication::clipboard()->setText("-5e.3");
+    entry->keys.clear();
+    int changes = entry->changes;
     QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(other->text(), "2,75");
-    EXPECT_EQ(entry->Fld(1).Text(), "2,75");
+    EXPECT_EQ(other->text(), "-5e.3");
+    EXPECT_EQ(entry->Fld(1).Text(), "-5e.3");
+    EXPECT_TRUE(entry->keys.empty());
+    EXPECT_EQ(entry->changes, changes + 1);
+
+    // Over the selection, cut to MaxLength.
+    QApplication::clipboard()->setText("6789");
+    edit->setSelection(1, 2);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(entry->Fld(0).Text(), "16745");
+    EXPECT_EQ(edit->text(), "16745");
+    EXPECT_EQ(edit->cursorPosition(), 3);
 }
 
 TEST_F(QtViewTest, TabMovesTheModelsFocusAndQtFollows)

@@ -103,6 +103,19 @@ TEST_F(Familie, NBelowOneTenthIsRefusedOnLeaving)
     }
 }
 
+// Paste passes the key filter; the field check refuses the text on leaving.
+TEST_F(Familie, APastedTextIsCheckedOnLeaving)
+{
+    mulde();
+    d.selectAll(feld(17));
+    d.paste(feld(17), "-5e-3");
+    EXPECT_EQ(text(17), "-5e-3");
+    d.tab();
+    EXPECT_EQ(boxen(), (std::vector<std::string>{fehler("Eingabe nur positive Zahlen.")}));
+    EXPECT_EQ(text(17), "");
+    EXPECT_TRUE(hatFokus(feld(17)));
+}
+
 TEST_F(Familie, RechnenWritesResultsThatStayAndRestoresTheCurrentField)
 {
     mulde();
@@ -233,6 +246,9 @@ TEST_F(Familie, ChoosingASurchargeFactorEmptiesTheResults)
     mulde();
     rechnen();
     ASSERT_EQ(text(19), "39,9");
+    // A click into the box alone is no choice.
+    d.click(kombi("FaktorFz"));
+    EXPECT_EQ(text(19), "39,9");
     d.choose(kombi("FaktorFz"), "1,10");
     EXPECT_EQ(ergebnisse(), alle(""));
     EXPECT_EQ(p.projekt.FzMulde, "1,10");

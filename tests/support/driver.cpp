@@ -54,6 +54,11 @@ void Driver::key(platform::Control &control, char32_t key)
     desktop_->userKey(control, key);
 }
 
+void Driver::paste(platform::Control &control, std::string_view text)
+{
+    desktop_->userPaste(control, std::string(text));
+}
+
 void Driver::tab(bool backwards)
 {
     desktop_->userTab(backwards);

@@ -33,6 +33,8 @@ public:
     // Types the text key by key into the control (it gets the focus first).
     void type(platform::Control &control, std::string_view text);
     void key(platform::Control &control, char32_t key);
+    // Pastes the text from the clipboard over the selection (it gets the focus first).
+    void paste(platform::Control &control, std::string_view text);
     void backspace(platform::Control &control) { key(control, 8); }
     void enter(platform::Control &control) { key(control, 13); }
     void tab(bool backwards = false);

@@ -1,7 +1,9 @@
 #include "platform/qt/child_window.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace platform::qt {
 
@@ -31,8 +33,25 @@ void ChildWindow::place(const QRect &geometry)
     geometry_ = geometry;
     placing_ = true;
     setFixedSize(geometry.size());
-    move(geometry.topLeft());
+    move(onScreen());
     placing_ = false;
+}
+
+QPoint ChildWindow::onScreen() const
+{
+    // The main window's scroll bars shift the view of the area, not the model's place.
+    QPoint place = geometry_.topLeft();
+    if (QMdiArea *area = mdiArea())
+        place -= QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    return place;
+}
+
+bool ChildWindow::event(QEvent *event)
+{
+    bool handled = QMdiSubWindow::event(event);
+    if (event->type() == QEvent::ZOrderChange && onRestacked)
+        onRestacked();
+    return handled;
 }
 
 void ChildWindow::closeEvent(QCloseEvent *event)
@@ -73,10 +92,11 @@ void ChildWindow::contextMenuEvent(QContextMenuEvent *event)
 void ChildWindow::moveEvent(QMoveEvent *event)
 {
     QMdiSubWindow::moveEvent(event);
-    // Whatever moved it (the keyboard, the area's own arranging), it stays where the model has it.
-    if (!placing_ && geometry_.isValid() && pos() != geometry_.topLeft()) {
+    // Whatever else moved it (the keyboard, the area's own arranging), it stays where the model
+    // has it; scrolling has moved the place on screen already.
+    if (!placing_ && geometry_.isValid() && pos() != onScreen()) {
         placing_ = true;
-        move(geometry_.topLeft());
+        move(onScreen());
         placing_ = false;
     }
 }

@@ -13,12 +13,16 @@ class ChildWindow : public QMdiSubWindow
 public:
     explicit ChildWindow(std::function<void()> onUserActivate);
 
+    // Qt put the window in another place of the stack (a raise of its own, or the view's).
+    std::function<void()> onRestacked;
+
     void place(const QRect &geometry);
     void setTitleBar(bool shown);
     // Lets the view take it down; the user never can.
     void allowClose() { closable_ = true; }
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -28,6 +32,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    QPoint onScreen() const;
+
     std::function<void()> onUserActivate_;
     QRect geometry_;
     bool closable_ = false;

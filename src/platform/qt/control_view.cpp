@@ -185,9 +185,12 @@ bool ControlView::editingKey(QKeyEvent *event)
         forward([](Desktop &desktop, Control &control) { desktop.userDelete(control); });
         return true;
     }
-    case EditingKey::Paste:
-        type(QApplication::clipboard()->text(), control_->MultiLine());
+    case EditingKey::Paste: {
+        std::string text = QApplication::clipboard()->text().toStdString();
+        pushSelection();
+        forward([&text](Desktop &desktop, Control &control) { desktop.userPaste(control, text); });
         return true;
+    }
     }
     return false;
 }
@@ -208,7 +211,7 @@ void ControlView::type(const QString &text, bool multiLine)
     ViewContext &context = context_;
     forward([&keys, id, &context](Desktop &desktop, Control &control) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            // A handler may move the focus away or close the form: the rest of a paste is dropped.
+            // A handler may move the focus away or close the form: the rest of the text is dropped.
             if (i > 0 && (desktop.ended() || !context.isLive(id) || desktop.focus() != &control))
                 return;
             desktop.userKey(control, keys[i]);

@@ -190,6 +190,7 @@ void QtView::create(Form &form)
         auto *child = new ChildWindow([this, target, id] {
             forward(id, [target](Desktop &desktop) { desktop.userActivate(*target); });
         });
+        child->onRestacked = [this] { restackedByQt(); };
         shown.widget = new FormWidget(*this, form);
         child->setWidget(shown.widget);
         main_->area()->addSubWindow(child);
@@ -337,25 +338,42 @@ void QtView::placeDialog(Shown &shown)
 
 void QtView::syncZOrder()
 {
-    std::vector<uint64_t> order;
-    for (Form *form : desktop_.childrenInZOrder())
-        order.push_back(form->id());
-    if (order != zOrder_) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            auto found = shown_.find(*it);
-            if (found != shown_.end() && found->second.child)
-                found->second.child->raise();
-        }
-        zOrder_ = order;
-    }
+    QMdiArea *area = main_->area();
     Form *active = desktop_.activeChild();
-    if (!active)
+    if (active) {
+        auto found = shown_.find(active->id());
+        if (found != shown_.end() && found->second.child && found->second.child->isVisible() &&
+            area->currentSubWindow() != found->second.child)
+            area->setActiveSubWindow(found->second.child);
+    }
+    // Qt raises a child window by itself as well (a click into it, its activation), so the
+    // stacking on screen is compared with the model's, not with what the view did last.
+    std::vector<QMdiSubWindow *> wanted; // the back first, as Qt lists them
+    for (Form *form : desktop_.childrenInZOrder()) {
+        auto found = shown_.find(form->id());
+        if (found != shown_.end() && found->second.child && found->second.child->isVisible())
+            wanted.insert(wanted.begin(), found->second.child);
+    }
+    std::vector<QMdiSubWindow *> stacked;
+    for (QMdiSubWindow *window : area->subWindowList(QMdiArea::StackingOrder))
+        if (window->isVisible() && std::find(wanted.begin(), wanted.end(), window) != wanted.end())
+            stacked.push_back(window);
+    if (stacked != wanted)
+        for (QMdiSubWindow *window : wanted)
+            window->raise();
+}
+
+void QtView::restackedByQt()
+{
+    // The raise may be part of an activation Qt is still carrying out: the order is put back once
+    // the event that caused it has been handled.
+    if (syncing_ || restackPending_ || desktop_.ended())
         return;
-    auto found = shown_.find(active->id());
-    if (found == shown_.end() || !found->second.child || !found->second.child->isVisible())
-        return;
-    if (main_->area()->currentSubWindow() != found->second.child)
-        main_->area()->setActiveSubWindow(found->second.child);
+    restackPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        restackPending_ = false;
+        refresh();
+    });
 }
 
 void QtView::userActivated(QWidget *subWindow)

@@ -78,6 +78,7 @@ private:
     void syncForm(Shown &shown);
     void placeDialog(Shown &shown);
     void syncZOrder();
+    void restackedByQt();
     void syncModalLoops();
     void syncFocus();
     void syncPointer();
@@ -91,12 +92,12 @@ private:
     std::unique_ptr<MainWindow> main_;
     MenuBarView menuBar_;
     std::map<uint64_t, Shown> shown_;
-    std::vector<uint64_t> zOrder_;
     std::vector<ModalLoop> modalLoops_;
     std::vector<QPointer<QObject>> graveyard_;
     bool syncing_ = false;
     bool mainLoopRunning_ = false;
     bool waitCursor_ = false;
+    bool restackPending_ = false;
     bool mainFirst_ = true;
     std::string mainCaption_;
     int mainLeft_ = 0, mainTop_ = 0, mainWidth_ = 0, mainHeight_ = 0;

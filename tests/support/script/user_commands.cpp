@@ -40,6 +40,10 @@ Register type("type", "type REF TEXT", [](Session &s, const Args &a) {
     need(a, 2, "type REF TEXT");
     s.driver().type(s.control(a[0]), a[1]);
 });
+Register paste("paste", "paste REF TEXT", [](Session &s, const Args &a) {
+    need(a, 2, "paste REF TEXT");
+    s.driver().paste(s.control(a[0]), a[1]);
+});
 Register key("key", "key REF CODE", [](Session &s, const Args &a) {
     need(a, 2, "key REF CODE");
     s.driver().key(s.control(a[0]), static_cast<char32_t>(toInt(a[1])));
