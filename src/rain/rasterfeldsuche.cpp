@@ -1,7 +1,7 @@
 #include "rain/rasterfeldsuche.h"
 
-#include "common/zahlen.h"
 #include "common/textdatei.h"
+#include "common/zahlen.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 #include "rain/kostradateien.h"
@@ -42,8 +42,8 @@ void suchen(Programm &p, const std::string &mittePfad, const std::string &eckenP
     r.MittelpunktRechtswert = 0;
     r.MittelpunktHochwert = 0;
     try {
-        TextLeser mitten(mittePfad);
-        TextLeser ecken(eckenPfad);
+        TextLeser mitten(mittePfad, RasterdateiHoechstgroesse);
+        TextLeser ecken(eckenPfad, RasterdateiHoechstgroesse);
         r.KleinsterAbstand = 10000;
         const double rechts = r.PunktRechtswert, hoch = r.PunktHochwert;
         for (int index = bund ? 1 : 0; !mitten.Ende(); ++index) {
@@ -85,7 +85,8 @@ std::string kilometer(float meter)
 
 void RasterfeldSuchenRegional(Programm &p)
 {
-    suchen(p, p.vorgaben.RasterRegionalMt, p.vorgaben.RasterRegionalGt, false, p.bemessung.PruefungOk);
+    suchen(p, p.vorgaben.RasterRegionalMt, p.vorgaben.RasterRegionalGt, false,
+           p.bemessung.PruefungOk);
 }
 
 void RasterfeldSuchenBund(Programm &p)

@@ -23,8 +23,9 @@ void RegendateiLesen(Programm &p);
 // be read, or only in part, leaves what was read and keeps `PruefungOk` 1.
 void ProjektRegendateiLesen(Programm &p);
 
-// Lets the user choose a file name, writes the rain series and rewrites the settings file. A
-// cancelled dialog writes nothing; a failure ends it quietly.
+// Lets the user choose a file name, asks before it replaces an existing file, writes the rain
+// series and rewrites the settings file. A cancelled dialog writes nothing; a file that cannot be
+// written is reported, leaves an existing file whole and changes no file name.
 void RegendateiSpeichern(Programm &p);
 
 } // namespace ruvo

@@ -287,6 +287,7 @@ TEST_F(Projektdatei, OnlyARainFileOfAtLeastTwoCharactersThatIsMissingGivesTheNot
          {std::string(), std::string("x"), (ordner / "da.str").string()}) {
         SCOPED_TRACE(regendatei);
         p.projekt.Regendatei = regendatei;
+        fs::remove(ordner / "regen.vrs"); // no question about replacing it
         speichern(ordner / "regen.vrs");
         p.projekt.Regendatei = "anders";
         d.clearMessages();
