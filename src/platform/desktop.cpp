@@ -4,6 +4,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 
@@ -25,7 +26,8 @@ struct DepthGuard
 
 Desktop::Desktop(Services services)
     : services_(services)
-{}
+{
+}
 
 Desktop::~Desktop()
 {
@@ -62,7 +64,8 @@ Form &Desktop::form(std::string_view name)
     auto it = std::find_if(factories_.begin(), factories_.end(),
                            [&](const auto &entry) { return sameName(entry.first, name); });
     if (it == factories_.end())
-        throw RuntimeError(RuntimeError::ControlMissing, "Formular " + std::string(name) + " fehlt");
+        throw RuntimeError(RuntimeError::ControlMissing,
+                           "Formular " + std::string(name) + " fehlt");
     forms_.push_back(it->second(*this));
     Form &f = *forms_.back();
     dispatch([&f] { f.onLoad(); });
@@ -71,11 +74,13 @@ Form &Desktop::form(std::string_view name)
 
 void Desktop::unload(Form &form)
 {
-    auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
+    auto it =
+        std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
     if (it == forms_.end())
         return;
     dispatch([&form] { form.onUnload(); });
-    it = std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
+    it =
+        std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
     if (it == forms_.end())
         return;
     if (focus_ && &focus_->form() == &form)
@@ -241,7 +246,8 @@ bool Desktop::acceptsInput(const Form &form) const
 void Desktop::requestFocus(Control &control)
 {
     if (!control.canTakeFocus())
-        throw RuntimeError(RuntimeError::InvalidCall, "Steuerelement kann den Fokus nicht erhalten");
+        throw RuntimeError(RuntimeError::InvalidCall,
+                           "Steuerelement kann den Fokus nicht erhalten");
     Control *target = &control;
     uint64_t id = control.form().id();
     deferred_.push_back([this, target, id] {
@@ -277,7 +283,8 @@ Control *Desktop::nextInTabOrder(Control *from, bool backwards) const
         if (order[i] == from)
             at = i;
     for (int step = 1; step <= n; ++step) {
-        int i = at < 0 ? (backwards ? n - step : step - 1) : ((at + (backwards ? -step : step)) % n + n) % n;
+        int i = at < 0 ? (backwards ? n - step : step - 1)
+                       : ((at + (backwards ? -step : step)) % n + n) % n;
         if (order[i]->canTakeFocus())
             return order[i];
     }
@@ -405,7 +412,8 @@ void Desktop::userClick(Control &control)
         Form &form = control.form();
         if (form.isMdiChild() && modalStack_.empty() && activeChild_ != &form)
             userActivate(form);
-        if (!acceptsInput(form) || (form.isMdiChild() && activeChild_ != &form) || !control.Enabled())
+        if (!acceptsInput(form) || (form.isMdiChild() && activeChild_ != &form) ||
+            !control.Enabled())
             return;
     }
     Control *c = &control;
@@ -504,6 +512,10 @@ void Desktop::dispatch(const std::function<void()> &handler)
             handler();
         } catch (const RuntimeError &e) {
             reportError("", e.number(), e.what());
+        } catch (const std::exception &e) {
+            if (passesThrough && passesThrough(e))
+                throw;
+            reportException(e);
         }
     }
     if (depth_ == 0) {
@@ -523,6 +535,10 @@ void Desktop::drain()
             next();
         } catch (const RuntimeError &e) {
             reportError("", e.number(), e.what());
+        } catch (const std::exception &e) {
+            if (passesThrough && passesThrough(e))
+                throw;
+            reportException(e);
         }
     }
 }
@@ -560,6 +576,15 @@ void Desktop::reportError(const std::string &, int number, const std::string &me
         return;
     }
     services_.messages.show(text, 16, "");
+}
+
+void Desktop::reportException(const std::exception &e)
+{
+    // A lost project is worse than a failed command: the user can save and go on.
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        reportError("", 7, "Nicht genügend Speicher");
+    else
+        reportError("", 51, std::string("Interner Fehler: ") + e.what());
 }
 
 } // namespace platform
