@@ -26,8 +26,7 @@ struct DepthGuard
 
 Desktop::Desktop(Services services)
     : services_(services)
-{
-}
+{}
 
 Desktop::~Desktop()
 {
@@ -64,8 +63,7 @@ Form &Desktop::form(std::string_view name)
     auto it = std::find_if(factories_.begin(), factories_.end(),
                            [&](const auto &entry) { return sameName(entry.first, name); });
     if (it == factories_.end())
-        throw RuntimeError(RuntimeError::ControlMissing,
-                           "Formular " + std::string(name) + " fehlt");
+        throw RuntimeError(RuntimeError::ControlMissing, "Formular " + std::string(name) + " fehlt");
     forms_.push_back(it->second(*this));
     Form &f = *forms_.back();
     dispatch([&f] { f.onLoad(); });
@@ -74,13 +72,11 @@ Form &Desktop::form(std::string_view name)
 
 void Desktop::unload(Form &form)
 {
-    auto it =
-        std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
+    auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
     if (it == forms_.end())
         return;
     dispatch([&form] { form.onUnload(); });
-    it =
-        std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
+    it = std::find_if(forms_.begin(), forms_.end(), [&](const auto &f) { return f.get() == &form; });
     if (it == forms_.end())
         return;
     if (focus_ && &focus_->form() == &form)
@@ -246,8 +242,7 @@ bool Desktop::acceptsInput(const Form &form) const
 void Desktop::requestFocus(Control &control)
 {
     if (!control.canTakeFocus())
-        throw RuntimeError(RuntimeError::InvalidCall,
-                           "Steuerelement kann den Fokus nicht erhalten");
+        throw RuntimeError(RuntimeError::InvalidCall, "Steuerelement kann den Fokus nicht erhalten");
     Control *target = &control;
     uint64_t id = control.form().id();
     deferred_.push_back([this, target, id] {
@@ -283,8 +278,7 @@ Control *Desktop::nextInTabOrder(Control *from, bool backwards) const
         if (order[i] == from)
             at = i;
     for (int step = 1; step <= n; ++step) {
-        int i = at < 0 ? (backwards ? n - step : step - 1)
-                       : ((at + (backwards ? -step : step)) % n + n) % n;
+        int i = at < 0 ? (backwards ? n - step : step - 1) : ((at + (backwards ? -step : step)) % n + n) % n;
         if (order[i]->canTakeFocus())
             return order[i];
     }
@@ -412,8 +406,7 @@ void Desktop::userClick(Control &control)
         Form &form = control.form();
         if (form.isMdiChild() && modalStack_.empty() && activeChild_ != &form)
             userActivate(form);
-        if (!acceptsInput(form) || (form.isMdiChild() && activeChild_ != &form) ||
-            !control.Enabled())
+        if (!acceptsInput(form) || (form.isMdiChild() && activeChild_ != &form) || !control.Enabled())
             return;
     }
     Control *c = &control;

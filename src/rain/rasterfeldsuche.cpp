@@ -1,7 +1,7 @@
 #include "rain/rasterfeldsuche.h"
 
-#include "common/textdatei.h"
 #include "common/zahlen.h"
+#include "common/textdatei.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 #include "rain/kostradateien.h"
@@ -85,8 +85,7 @@ std::string kilometer(float meter)
 
 void RasterfeldSuchenRegional(Programm &p)
 {
-    suchen(p, p.vorgaben.RasterRegionalMt, p.vorgaben.RasterRegionalGt, false,
-           p.bemessung.PruefungOk);
+    suchen(p, p.vorgaben.RasterRegionalMt, p.vorgaben.RasterRegionalGt, false, p.bemessung.PruefungOk);
 }
 
 void RasterfeldSuchenBund(Programm &p)

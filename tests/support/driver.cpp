@@ -8,9 +8,7 @@ Driver::Driver()
     : desktop_(std::make_unique<platform::Desktop>(services_.services()))
 {
     desktop_->setView(&view_);
-    desktop_->onUnhandledError = [this](const std::string &text) {
-        unhandledErrors.push_back(text);
-    };
+    desktop_->onUnhandledError = [this](const std::string &text) { unhandledErrors.push_back(text); };
     // A question nobody scripted fails the test; the window system must not report it away.
     desktop_->passesThrough = [](const std::exception &e) {
         return dynamic_cast<const UnscriptedError *>(&e) != nullptr;
@@ -122,8 +120,7 @@ std::vector<std::string> Driver::messageTexts() const
 
 const std::vector<std::vector<PrintedText>> &Driver::pages(const std::string &device)
 {
-    return services_.printing.device(device.empty() ? services_.printing.defaultPrinter : device)
-        .pages;
+    return services_.printing.device(device.empty() ? services_.printing.defaultPrinter : device).pages;
 }
 
 } // namespace support
