@@ -5,6 +5,7 @@
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -318,9 +319,13 @@ void PfadeNichtGespeichertMelden(Programm &p, const std::vector<std::string> &pf
 {
     if (pfade.empty())
         return;
+    std::vector<std::string> einmal;
+    for (const std::string &pfad : pfade)
+        if (std::find(einmal.begin(), einmal.end(), pfad) == einmal.end())
+            einmal.push_back(pfad);
     std::string text = "Diese Pfade enthalten Zeichen, die Ruvo-Dateien nicht darstellen können, "
                        "und wurden nicht gespeichert:\r";
-    for (const std::string &pfad : pfade)
+    for (const std::string &pfad : einmal)
         text += "\r" + pfad;
     p.MsgBox(text, p.vorgaben.StilWarnung, p.vorgaben.TitelWarnung);
 }
