@@ -113,9 +113,7 @@ void RigoleBemessen(Programm &p, Rechenwerte &r)
     float Lr = 0;
     skipOnError([&] { Lr = CSng(Format(Round(L, 2), "###0.00")); });
 
-    // Assigned as a string, not from the literal: g++ 12 warns falsely (-Wrestrict) about the
-    // literal's copy once the function is inlined in a Release build.
-    p.projekt.WasseraustrittErforderlich = std::string("0");
+    p.projekt.WasseraustrittErforderlich = "0";
     b.WasseraustrittErforderlichWert = 0;
     if (L > 0 && N > 0)
         skipOnError([&] {
