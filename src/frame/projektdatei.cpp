@@ -1,6 +1,7 @@
 #include "frame/projektdatei.h"
 
 #include "common/textdatei.h"
+#include "common/typen.h"
 #include "frame/pfadermitteln.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
@@ -279,8 +280,9 @@ bool ErsetzenErlaubt(Programm &p, const std::string &ziel)
     if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
         return true;
     const Vorgaben &v = p.vorgaben;
+    // "Nein" is the default: the Enter that closed the dialog must not replace a file as well.
     return p.MsgBox("Die Datei " + ziel + " ist schon vorhanden.\r\rSoll sie ersetzt werden?",
-                    v.StilFrage, v.TitelFrage) == 6;
+                    v.StilFrage + ZweiteSchaltflaecheVorgabe, v.TitelFrage) == AntwortJa;
 }
 
 std::vector<std::string> EinstellungsdateiSchreiben(Programm &p)

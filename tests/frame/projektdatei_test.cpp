@@ -373,7 +373,7 @@ TEST_F(Projektdatei, SavingAsksBeforeItReplacesTheFinalFile)
             EXPECT_EQ(d.messages()[0].prompt,
                       "Die Datei " + ziel.string() +
                           " ist schon vorhanden.\r\rSoll sie ersetzt werden?");
-            EXPECT_EQ(d.messages()[0].style, 36);
+            EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
             EXPECT_EQ(d.messages()[0].title, "Frage");
         } else {
             EXPECT_TRUE(d.messages().empty());

@@ -77,7 +77,7 @@ TEST_F(RegendateiSpeichern, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         ASSERT_EQ(d.messages().size(), 1u);
         EXPECT_EQ(d.messages()[0].prompt, "Die Datei " + ziel.string() +
                                               " ist schon vorhanden.\r\rSoll sie ersetzt werden?");
-        EXPECT_EQ(d.messages()[0].style, 36);
+        EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
         EXPECT_EQ(dateiInhalt(ziel) == "alte Reihe\r\n", antwort == 7);
         EXPECT_EQ(p.vorgaben.LetzterRegenpfad == ziel.string(), antwort == 6);
     }
