@@ -94,7 +94,8 @@ long naechstesZeichen(std::string_view text, std::size_t &i)
 
 std::string AusWindows1252(std::string_view bytes)
 {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
         return std::string(bytes);
     std::string text;
     text.reserve(bytes.size());
@@ -122,16 +123,41 @@ std::string NachWindows1252(std::string_view utf8)
     return bytes;
 }
 
-TextLeser::TextLeser(const std::filesystem::path &pfad)
+bool InWindows1252Darstellbar(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const long c = naechstesZeichen(utf8, i);
+        if (c < 0 || windows1252Code(static_cast<char32_t>(c)) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool DateiLesbar(const std::filesystem::path &pfad)
 {
     std::error_code fehler;
-    if (pfad.empty() || std::filesystem::is_directory(pfad, fehler))
+    if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
+        return false;
+    std::ifstream datei(pfad, std::ios::binary);
+    return static_cast<bool>(datei);
+}
+
+TextLeser::TextLeser(const std::filesystem::path &pfad, std::uintmax_t hoechstens)
+{
+    // Decided from the file's status: opening a FIFO waits for a writer, and reading a huge file
+    // takes all the memory there is.
+    std::error_code fehler;
+    if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
+        throw RuntimeError(RuntimeError::FileNotFound);
+    const std::uintmax_t vorher = std::filesystem::file_size(pfad, fehler);
+    if (fehler || vorher > hoechstens)
         throw RuntimeError(RuntimeError::FileNotFound);
     std::ifstream datei(pfad, std::ios::binary | std::ios::ate);
     if (!datei)
         throw RuntimeError(RuntimeError::FileNotFound);
     const std::streamoff groesse = datei.tellg();
-    if (groesse < 0)
+    // It may have grown since.
+    if (groesse < 0 || static_cast<std::uintmax_t>(groesse) > hoechstens)
         throw RuntimeError(RuntimeError::FileNotFound);
     inhalt_.resize(static_cast<std::size_t>(groesse));
     datei.seekg(0);
@@ -150,8 +176,8 @@ std::string TextLeser::ZeileLesen()
     const char *daten = inhalt_.data();
     if (naechstesLf_ == std::string::npos || naechstesLf_ < anfang) {
         const void *lf = std::memchr(daten + anfang, '\n', inhalt_.size() - anfang);
-        naechstesLf_ = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - daten)
-                          : inhalt_.size();
+        naechstesLf_ =
+            lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - daten) : inhalt_.size();
     }
     const void *cr = std::memchr(daten + anfang, '\r', naechstesLf_ - anfang);
     std::size_t ende =
@@ -212,10 +238,26 @@ std::vector<std::string> DateiLesen(const std::filesystem::path &pfad)
 
 void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen)
 {
-    TextSchreiber schreiber(pfad);
-    for (const auto &zeile : zeilen)
-        schreiber.ZeileSchreiben(zeile);
-    schreiber.Schliessen();
+    if (pfad.empty())
+        throw RuntimeError(RuntimeError::BadFileName);
+    std::filesystem::path zwischen = pfad;
+    zwischen += ".tmp";
+    std::error_code fehler;
+    bool angelegt = false;
+    try {
+        TextSchreiber schreiber(zwischen);
+        angelegt = true;
+        for (const auto &zeile : zeilen)
+            schreiber.ZeileSchreiben(zeile);
+        schreiber.Schliessen();
+        std::filesystem::rename(zwischen, pfad, fehler);
+        if (!fehler)
+            return;
+    } catch (const RuntimeError &) {
+    }
+    if (angelegt)
+        std::filesystem::remove(zwischen, fehler);
+    throw RuntimeError(RuntimeError::PathNotFound, "Die Datei konnte nicht geschrieben werden.");
 }
 
 } // namespace ruvo

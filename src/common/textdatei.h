@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,14 +16,25 @@ namespace ruvo {
 std::string AusWindows1252(std::string_view bytes);
 // UTF-8 to Windows-1252; a character without a code, or a broken UTF-8 byte, becomes "?".
 std::string NachWindows1252(std::string_view utf8);
+// Whether every character has a Windows-1252 code, so that the text comes back as written.
+bool InWindows1252Darstellbar(std::string_view utf8);
+
+// The largest file a reader takes unless it says otherwise: the program's own files are a few
+// kilobytes, and a file far larger than its format is no file of ours.
+constexpr std::uintmax_t TextdateiHoechstgroesse = 1024 * 1024;
+
+// Whether the file is a regular file that can be opened for reading; nothing is read.
+bool DateiLesbar(const std::filesystem::path &pfad);
 
 // Reads a whole file at opening. A line ends at CR LF, at a lone LF or at a lone CR; a file that
 // ends with a line end has no empty last line.
 class TextLeser
 {
 public:
-    // FileNotFound when the file is missing or cannot be read.
-    explicit TextLeser(const std::filesystem::path &pfad);
+    // FileNotFound when the file is missing or cannot be read, and, decided before it is opened,
+    // when it is no regular file (a FIFO would block for good) or larger than `hoechstens`.
+    explicit TextLeser(const std::filesystem::path &pfad,
+                       std::uintmax_t hoechstens = TextdateiHoechstgroesse);
 
     // The next line in UTF-8, without its line end; InputPastEnd after the last one.
     std::string ZeileLesen();
@@ -54,6 +66,9 @@ private:
 };
 
 std::vector<std::string> DateiLesen(const std::filesystem::path &pfad);
+// Writes the lines to a temporary file beside the target and renames it over the target, so
+// that a write that fails leaves an existing file whole. PathNotFound (BadFileName for an
+// empty name) when the file cannot be written; the temporary file is then gone.
 void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen);
 
 } // namespace ruvo

@@ -37,6 +37,8 @@ constexpr int16_t StilFehler = 16;  // stop icon, OK
 constexpr int16_t StilWarnung = 48; // exclamation icon, OK
 constexpr int16_t StilFrage = 36;   // question icon, Yes and No
 constexpr int16_t StilHinweis = 48; // exclamation icon, OK
+// Added to a style: the second button is the default.
+constexpr int16_t ZweiteSchaltflaecheVorgabe = 256;
 constexpr int16_t AntwortOk = 1;
 constexpr int16_t AntwortJa = 6;
 constexpr int16_t AntwortNein = 7;

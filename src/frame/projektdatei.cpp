@@ -1,10 +1,12 @@
 #include "frame/projektdatei.h"
 
 #include "common/textdatei.h"
+#include "common/typen.h"
 #include "frame/pfadermitteln.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -65,11 +67,10 @@ void RegendateiPruefen(Programm &p)
     const ProjektDaten &d = p.projekt;
     if (Zeichenzahl(d.Regendatei) < 2)
         return;
-    try {
-        TextLeser probe(d.Regendatei);
+    // Only whether it can be opened: a rain file is a few kilobytes, and what else lies there is
+    // for the rain reader to refuse.
+    if (DateiLesbar(d.Regendatei))
         return;
-    } catch (const RuntimeError &) {
-    }
     const std::string umbruch = "\r\r";
     p.MsgBox("Die für dieses Projekt benötigte Regendatei " + umbruch + d.DwdStationText + umbruch +
                  "befindet sich nicht im Verzeichnis " + umbruch + Ordner(d.Regendatei) + umbruch +
@@ -77,26 +78,28 @@ void RegendateiPruefen(Programm &p)
              0, "");
 }
 
-// Writes beside the target first, so a write that fails leaves an existing project file whole.
-bool ProjektdateiSchreiben(Programm &p, const std::string &ziel)
+// A path that Windows-1252 cannot hold would come back as another path: line 9 is then written
+// empty, and the path is added to those the user is told about.
+bool ProjektdateiSchreiben(Programm &p, const std::string &ziel,
+                           std::vector<std::string> &nichtGespeichert)
 {
     std::vector<std::string> zeilen;
     zeilen.reserve(ProjektdateiZeilen);
     for (const std::string *feld : Projektzeilen(p.projekt))
         zeilen.push_back(*feld);
-    const std::filesystem::path zielpfad(ziel);
-    std::filesystem::path zwischen = zielpfad;
-    zwischen += ".tmp";
-    std::error_code fehler;
+    std::string &regendatei = zeilen[8];
+    const bool ohneRegendatei = !InWindows1252Darstellbar(regendatei);
+    const std::string pfad = regendatei;
+    if (ohneRegendatei)
+        regendatei.clear();
     try {
-        DateiSchreiben(zwischen, zeilen);
-        std::filesystem::rename(zwischen, zielpfad, fehler);
-        if (!fehler)
-            return true;
+        DateiSchreiben(ziel, zeilen);
     } catch (const RuntimeError &) {
+        return false;
     }
-    std::filesystem::remove(zwischen, fehler);
-    return false;
+    if (ohneRegendatei)
+        nichtGespeichert.push_back(pfad);
+    return true;
 }
 
 } // namespace
@@ -249,28 +252,84 @@ void ProjektSpeichern(Programm &p)
         }
         if (name == "        ")
             return;
-        v.LetzterProjektpfad = name;
         const std::string &endung = v.ProjektEndung;
         const bool hatEndung =
             name.size() >= endung.size() &&
             name.compare(name.size() - endung.size(), endung.size(), endung) == 0;
         const std::string ziel = hatEndung ? name : name + endung;
-        if (!ProjektdateiSchreiben(p, ziel)) {
+        // The extension comes after the dialog, so the dialog cannot ask about the final name.
+        if (!ErsetzenErlaubt(p, ziel))
+            return;
+        v.LetzterProjektpfad = name;
+        std::vector<std::string> nichtGespeichert;
+        if (!ProjektdateiSchreiben(p, ziel, nichtGespeichert)) {
             p.MsgBox("Das Projekt konnte nicht gespeichert werden.", v.StilFehler, v.TitelFehler);
             return;
         }
-        EinstellungsdateiSchreiben(p);
+        for (std::string &pfad : EinstellungsdateiSchreiben(p))
+            nichtGespeichert.push_back(std::move(pfad));
+        PfadeNichtGespeichertMelden(p, nichtGespeichert);
     } catch (const RuntimeError &) {
     }
 }
 
-void EinstellungsdateiSchreiben(Programm &p)
+bool ErsetzenErlaubt(Programm &p, const std::string &ziel)
 {
+    std::error_code fehler;
+    const std::filesystem::file_status status = std::filesystem::status(ziel, fehler);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        return true;
+    const Vorgaben &v = p.vorgaben;
+    // "Nein" is the default: the Enter that closed the dialog must not replace a file as well.
+    return p.MsgBox("Die Datei " + ziel + " ist schon vorhanden.\r\rSoll sie ersetzt werden?",
+                    v.StilFrage + ZweiteSchaltflaecheVorgabe, v.TitelFrage) == AntwortJa;
+}
+
+std::vector<std::string> EinstellungsdateiSchreiben(Programm &p)
+{
+    const std::filesystem::path pfad = EinstellungsdateiPfad(p);
+    if (pfad.empty())
+        return {};
+    std::vector<std::string> zeilen = {p.vorgaben.LetzterProjektpfad, p.vorgaben.LetzterRegenpfad};
+    std::vector<std::string> nichtGespeichert;
+    std::vector<std::string> bisher;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (InWindows1252Darstellbar(zeilen[i]))
+            continue;
+        // The file keeps the line it had rather than point somewhere else.
+        if (bisher.empty()) {
+            try {
+                bisher = DateiLesen(pfad);
+            } catch (const RuntimeError &) {
+            }
+            bisher.resize(zeilen.size());
+        }
+        nichtGespeichert.push_back(zeilen[i]);
+        zeilen[i] = bisher[i];
+    }
     try {
-        DateiSchreiben(EinstellungsdateiPfad(p),
-                       {p.vorgaben.LetzterProjektpfad, p.vorgaben.LetzterRegenpfad});
+        // A fresh account may have no documents folder yet.
+        std::error_code fehler;
+        std::filesystem::create_directories(pfad.parent_path(), fehler);
+        DateiSchreiben(pfad, zeilen);
     } catch (const RuntimeError &) {
     }
+    return nichtGespeichert;
+}
+
+void PfadeNichtGespeichertMelden(Programm &p, const std::vector<std::string> &pfade)
+{
+    if (pfade.empty())
+        return;
+    std::vector<std::string> einmal;
+    for (const std::string &pfad : pfade)
+        if (std::find(einmal.begin(), einmal.end(), pfad) == einmal.end())
+            einmal.push_back(pfad);
+    std::string text = "Diese Pfade enthalten Zeichen, die Ruvo-Dateien nicht darstellen können, "
+                       "und wurden nicht gespeichert:\r";
+    for (const std::string &pfad : einmal)
+        text += "\r" + pfad;
+    p.MsgBox(text, p.vorgaben.StilWarnung, p.vorgaben.TitelWarnung);
 }
 
 } // namespace ruvo

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 
@@ -26,13 +27,21 @@ void ProjektOeffnen(Programm &p);
 // project's rain file cannot be opened. Whether the file was read.
 bool ProjektdateiLesen(Programm &p, const std::string &pfad);
 
-// Lets the user choose a file name, appends ".vrs" when it does not end in it, writes the project
-// file and then the settings file. A cancelled dialog writes nothing; a file that cannot be
-// written is reported and leaves an existing file and the settings file as they were.
+// Lets the user choose a file name, appends ".vrs" when it does not end in it, asks before it
+// replaces an existing file, writes the project file and then the settings file. A cancelled
+// dialog writes nothing; a file that cannot be written is reported and leaves an existing file
+// and the settings file as they were. A rain-file path that the file cannot hold is not written.
 void ProjektSpeichern(Programm &p);
 
-// Rewrites the settings file with `LetzterProjektpfad` and `LetzterRegenpfad`; quietly does
-// nothing when it cannot.
-void EinstellungsdateiSchreiben(Programm &p);
+// Whether a file may be written to `ziel`: there is none yet, or the user agrees to replace it.
+bool ErsetzenErlaubt(Programm &p, const std::string &ziel);
+
+// Rewrites the settings file with `LetzterProjektpfad` and `LetzterRegenpfad`, creating the
+// documents folder when it is missing; quietly does nothing when it cannot. A path that the file
+// cannot hold keeps the file's previous line; those paths are returned.
+std::vector<std::string> EinstellungsdateiSchreiben(Programm &p);
+
+// Tells the user which paths were not written because the files' code page cannot hold them.
+void PfadeNichtGespeichertMelden(Programm &p, const std::vector<std::string> &pfade);
 
 } // namespace ruvo

@@ -4,6 +4,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 
@@ -580,6 +581,10 @@ void Desktop::dispatch(const std::function<void()> &handler)
             handler();
         } catch (const RuntimeError &e) {
             reportError("", e.number(), e.what());
+        } catch (const std::exception &e) {
+            if (passesThrough && passesThrough(e))
+                throw;
+            reportException(e);
         }
     }
     if (depth_ == 0) {
@@ -599,6 +604,10 @@ void Desktop::drain()
             next();
         } catch (const RuntimeError &e) {
             reportError("", e.number(), e.what());
+        } catch (const std::exception &e) {
+            if (passesThrough && passesThrough(e))
+                throw;
+            reportException(e);
         }
     }
 }
@@ -636,6 +645,15 @@ void Desktop::reportError(const std::string &, int number, const std::string &me
         return;
     }
     services_.messages.show(text, 16, "");
+}
+
+void Desktop::reportException(const std::exception &e)
+{
+    // A lost project is worse than a failed command: the user can save and go on.
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        reportError("", 7, "Nicht genügend Speicher");
+    else
+        reportError("", 51, std::string("Interner Fehler: ") + e.what());
 }
 
 } // namespace platform

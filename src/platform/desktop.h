@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,7 +105,7 @@ public:
     bool ended() const { return ended_; }
 
     // Runs an event handler. Focus moves that it requests are delivered after it, in order; a
-    // run-time error that escapes it is reported, not fatal.
+    // run-time error, or any other exception, that escapes it is reported, not fatal.
     void dispatch(const std::function<void()> &handler);
     bool inHandler() const { return depth_ > 0; }
 
@@ -113,6 +114,11 @@ public:
     void fireClick(Control &control);
     void reportError(const std::string &where, int number, const std::string &message);
     std::function<void(const std::string &)> onUnhandledError; // for tests; default shows a box
+    // An exception that is no run-time error, reported the same way: out of memory as its own
+    // error, anything else as an internal error.
+    void reportException(const std::exception &e);
+    // For tests: exceptions that leave the dispatch, such as a test double's failure.
+    std::function<bool(const std::exception &)> passesThrough;
 
 private:
     void moveFocus(Control *target, bool backwards = false);

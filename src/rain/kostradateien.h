@@ -6,6 +6,10 @@
 
 namespace ruvo {
 
+// The grid files hold a line per grid cell of the country and come near the bound of the
+// program's own files: they get a bound of their own.
+constexpr std::uintmax_t RasterdateiHoechstgroesse = 64 * 1024 * 1024;
+
 // Fixed columns of a line, counted from 1; a line too short gives what it has, as the old
 // runtime's Mid did.
 std::string_view Spalten(std::string_view zeile, int erste, int laenge);

@@ -42,8 +42,8 @@ void suchen(Programm &p, const std::string &mittePfad, const std::string &eckenP
     r.MittelpunktRechtswert = 0;
     r.MittelpunktHochwert = 0;
     try {
-        TextLeser mitten(mittePfad);
-        TextLeser ecken(eckenPfad);
+        TextLeser mitten(mittePfad, RasterdateiHoechstgroesse);
+        TextLeser ecken(eckenPfad, RasterdateiHoechstgroesse);
         r.KleinsterAbstand = 10000;
         const double rechts = r.PunktRechtswert, hoch = r.PunktHochwert;
         for (int index = bund ? 1 : 0; !mitten.Ende(); ++index) {

@@ -49,8 +49,8 @@ void RasterwerteLesen(Programm &p)
         const std::string pfadU = p.vorgaben.ParameterDateiU;
         const std::string pfadW = p.vorgaben.ParameterDateiW;
         {
-            TextLeser dateiU(pfadU);
-            TextLeser dateiW(pfadW);
+            TextLeser dateiU(pfadU, RasterdateiHoechstgroesse);
+            TextLeser dateiW(pfadW, RasterdateiHoechstgroesse);
             // Every line up to the found one is read; only the found line's values would
             // survive the loop, so only that line is taken apart.
             for (int i = 0; i < r.RasterfeldIndex; ++i) {
@@ -122,8 +122,8 @@ void RasterwerteLesen(Programm &p)
             platz[3].gewicht = geteilt(platz[3].gewicht);
 
             {
-                TextLeser dateiU(pfadU);
-                TextLeser dateiW(pfadW);
+                TextLeser dateiU(pfadU, RasterdateiHoechstgroesse);
+                TextLeser dateiW(pfadW, RasterdateiHoechstgroesse);
                 while (!dateiU.Ende()) {
                     const std::string zu = dateiU.ZeileLesen();
                     const std::string zw = dateiW.ZeileLesen();

@@ -400,17 +400,22 @@ void RegendateiSpeichern(Programm &p)
 {
     auto &r = p.regen;
     auto &d = p.projekt;
+    std::string ziel;
     try {
-        platform::Form &f = p.aktuell();
-        platform::Control &dialog = f.control("Zusatz");
+        platform::Control &dialog = p.aktuell().control("Zusatz");
         dialog.InitDir = StartOrdner(p);
         dialog.FileName = p.vorgaben.DateiName;
         dialog.Filter = "Regendaten|*.str";
         dialog.DialogTitle = " Regendatei speichern";
         dialog.ShowSave();
-        p.vorgaben.DateiName = dialog.FileName;
-        p.vorgaben.LetzterRegenpfad = dialog.FileName;
-
+        ziel = dialog.FileName;
+    } catch (const RuntimeError &) {
+        return; // cancelled: nothing is written
+    }
+    try {
+        if (!ErsetzenErlaubt(p, ziel))
+            return;
+        platform::Form &f = p.aktuell();
         std::vector<std::string> z = Vorlagen();
         auto wert = [&z](int nr, int spalte, int laenge, const std::string &text) {
             Eintragen(z[nr - 1], spalte, laenge, text);
@@ -436,14 +441,19 @@ void RegendateiSpeichern(Programm &p)
             wert(ErsteWertzeile + k, 18, 5, r.KostraUText[k]);
             wert(ErsteWertzeile + k, 31, 6, r.KostraWText[k]);
         }
-        DateiSchreiben(p.vorgaben.DateiName, z);
-
-        p.blatt.AktFeld = 1000;
-        p.vorgaben.DatenGeaendert = 0;
-        EinstellungsdateiSchreiben(p);
+        // Beside the old file first: a write that fails leaves it whole.
+        DateiSchreiben(ziel, z);
     } catch (const RuntimeError &) {
-        // Cancelled, or the file could not be written: nothing more happens.
+        // Nothing names the unwritten file, and the series stays unsaved.
+        p.MsgBox("Die Regendatei konnte nicht gespeichert werden.", p.vorgaben.StilFehler,
+                 p.vorgaben.TitelFehler);
+        return;
     }
+    p.vorgaben.DateiName = ziel;
+    p.vorgaben.LetzterRegenpfad = ziel;
+    p.blatt.AktFeld = 1000;
+    p.vorgaben.DatenGeaendert = 0;
+    PfadeNichtGespeichertMelden(p, EinstellungsdateiSchreiben(p));
 }
 
 } // namespace ruvo

@@ -26,8 +26,9 @@ bool RegendateiLesen(Programm &p);
 // and gives false with `PruefungOk` 0.
 bool ProjektRegendateiLesen(Programm &p);
 
-// Lets the user choose a file name, writes the rain series and rewrites the settings file. A
-// cancelled dialog writes nothing; a failure ends it quietly.
+// Lets the user choose a file name, asks before it replaces an existing file, writes the rain
+// series and rewrites the settings file. A cancelled dialog writes nothing; a file that cannot be
+// written is reported, leaves an existing file whole and changes no file name.
 void RegendateiSpeichern(Programm &p);
 
 } // namespace ruvo

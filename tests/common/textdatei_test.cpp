@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace ruvo {
@@ -121,6 +122,68 @@ TEST_F(Textdatei, SchreibenKuerztDieAlteDatei)
     TextSchreiber schreiber(pfad("k.txt"));
     schreiber.Schliessen();
     EXPECT_EQ(fehlerNummer([&] { schreiber.ZeileSchreiben("x"); }), RuntimeError::BadFileName);
+}
+
+TEST_F(Textdatei, FremdeDateiartenUndUebergrosseDateienWerdenVorDemOeffnenAbgewiesen)
+{
+    // Each would block the reader for good or take all memory, were it opened and read.
+    mkfifo(pfad("fifo.vrs").c_str(), 0600);
+    fs::create_directory(pfad("ordner.vrs"));
+    bytesSchreiben(pfad("riesig.vrs"), "Hof\r\n");
+    fs::resize_file(pfad("riesig.vrs"), std::uintmax_t(3) << 30); // sparse: costs no disk
+    bytesSchreiben(pfad("gross.vrs"), std::string(TextdateiHoechstgroesse + 1, 'x'));
+    bytesSchreiben(pfad("grenze.vrs"), std::string(TextdateiHoechstgroesse, 'x'));
+    struct
+    {
+        const char *name;
+        bool lesbar;  // DateiLesbar: a regular file that opens
+        bool gelesen; // TextLeser with its usual bound
+    } const faelle[] = {
+        {"fifo.vrs", false, false}, {"ordner.vrs", false, false}, {"riesig.vrs", true, false},
+        {"gross.vrs", true, false}, {"grenze.vrs", true, true},   {"fehlt.vrs", false, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(DateiLesbar(pfad(f.name)), f.lesbar);
+        EXPECT_EQ(fehlerNummer([&] { TextLeser leser(pfad(f.name)); }),
+                  f.gelesen ? 0 : RuntimeError::FileNotFound);
+    }
+    // A reader that expects more says so.
+    TextLeser gross(pfad("gross.vrs"), 2 * TextdateiHoechstgroesse);
+    EXPECT_EQ(gross.ZeileLesen().size(), TextdateiHoechstgroesse + 1);
+}
+
+TEST_F(Textdatei, SchreibenErsetztDieDateiGanzOderLaesstSieStehen)
+{
+    bytesSchreiben(pfad("a.txt"), "alt\r\n");
+    DateiSchreiben(pfad("a.txt"), {"neu"});
+    EXPECT_EQ(bytesLesen(pfad("a.txt")), "neu\r\n");
+
+    // The file beside it cannot be made: the old file stays whole, and what blocked is kept.
+    fs::create_directory(pfad("a.txt.tmp"));
+    EXPECT_EQ(fehlerNummer([&] { DateiSchreiben(pfad("a.txt"), {"anders"}); }),
+              RuntimeError::PathNotFound);
+    EXPECT_EQ(bytesLesen(pfad("a.txt")), "neu\r\n");
+    EXPECT_TRUE(fs::is_directory(pfad("a.txt.tmp")));
+
+    // The target is a folder: it stays one, and nothing is left beside it.
+    fs::create_directory(pfad("b.txt"));
+    EXPECT_EQ(fehlerNummer([&] { DateiSchreiben(pfad("b.txt"), {"x"}); }),
+              RuntimeError::PathNotFound);
+    EXPECT_TRUE(fs::is_directory(pfad("b.txt")));
+    EXPECT_FALSE(fs::exists(pfad("b.txt.tmp")));
+
+    EXPECT_EQ(fehlerNummer([&] { DateiSchreiben(ordner_ / "kein" / "c.txt", {"x"}); }),
+              RuntimeError::PathNotFound);
+    EXPECT_EQ(fehlerNummer([&] { DateiSchreiben("", {"x"}); }), RuntimeError::BadFileName);
+}
+
+TEST_F(Textdatei, DarstellbarIstNurWasUnveraendertZurueckkommt)
+{
+    for (const char *text : {"", "C:\\Regen\\Müller €.str", "/home/anna/Straße/ü"})
+        EXPECT_TRUE(InWindows1252Darstellbar(text)) << text;
+    for (const char *text : {"/home/Paweł/a.str", "\xff", "/Zürich/\xe2\x82"})
+        EXPECT_FALSE(InWindows1252Darstellbar(text)) << text;
 }
 
 } // namespace

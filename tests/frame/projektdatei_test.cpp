@@ -1,3 +1,4 @@
+#include "common/textdatei.h"
 #include "frame/los.h"
 #include "frame/programm.h"
 #include "frame/projektdatei.h"
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -287,6 +289,7 @@ TEST_F(Projektdatei, OnlyARainFileOfAtLeastTwoCharactersThatIsMissingGivesTheNot
          {std::string(), std::string("x"), (ordner / "da.str").string()}) {
         SCOPED_TRACE(regendatei);
         p.projekt.Regendatei = regendatei;
+        fs::remove(ordner / "regen.vrs"); // no question about replacing it
         speichern(ordner / "regen.vrs");
         p.projekt.Regendatei = "anders";
         d.clearMessages();
@@ -333,6 +336,99 @@ TEST_F(Projektdatei, SavingAppendsTheExtensionAndAFailedWriteIsReportedAndKeepsT
     }
     EXPECT_FALSE(fs::exists(ordner / "ordner.vrs.tmp"));
     EXPECT_TRUE(fs::is_directory(ordner / "ordner.vrs"));
+}
+
+TEST_F(Projektdatei, SavingAsksBeforeItReplacesTheFinalFile)
+{
+    Schreiben(ordner / "schule.vrs", "Schule\r\n");
+    struct
+    {
+        const char *antwort; // what the dialog returns
+        const char *ziel;
+        int frage; // 0: no question, else the user's answer
+        bool ersetzt;
+    } const faelle[] = {
+        // ".vrs" comes after the dialog: the question is the program's.
+        {"schule", "schule.vrs", 7, false},
+        {"schule.vrs", "schule.vrs", 7, false},
+        {"schule", "schule.vrs", 6, true},
+        {"neu", "neu.vrs", 0, true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        Schreiben(ordner / "schule.vrs", "Schule\r\n");
+        std::error_code fehler;
+        fs::remove(ordner / "neu.vrs", fehler);
+        Schreiben(einstellungen(), "alt\r\n\r\n");
+        p.vorgaben.LetzterProjektpfad = "alt";
+        p.projekt.Projektname = "Hof";
+        d.clearMessages();
+        if (f.frage)
+            d.answer(f.frage);
+        speichern(ordner / f.antwort);
+
+        const fs::path ziel = ordner / f.ziel;
+        if (f.frage) {
+            ASSERT_EQ(d.messages().size(), 1u);
+            EXPECT_EQ(d.messages()[0].prompt,
+                      "Die Datei " + ziel.string() +
+                          " ist schon vorhanden.\r\rSoll sie ersetzt werden?");
+            EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
+            EXPECT_EQ(d.messages()[0].title, "Frage");
+        } else {
+            EXPECT_TRUE(d.messages().empty());
+        }
+        if (f.ersetzt) {
+            EXPECT_EQ(Bytes(ziel).substr(0, 5), "Hof\r\n");
+            EXPECT_EQ(Bytes(einstellungen()), (ordner / f.antwort).string() + "\r\n\r\n");
+            EXPECT_EQ(p.vorgaben.LetzterProjektpfad, (ordner / f.antwort).string());
+        } else { // as if the dialog had been cancelled
+            EXPECT_EQ(Bytes(ziel), "Schule\r\n");
+            EXPECT_EQ(Bytes(einstellungen()), "alt\r\n\r\n");
+            EXPECT_EQ(p.vorgaben.LetzterProjektpfad, "alt");
+        }
+    }
+}
+
+TEST_F(Projektdatei, APathTheCodePageCannotHoldIsToldAndNotWrittenAsAnotherPath)
+{
+    const fs::path polnisch = ordner / "Paweł";
+    fs::create_directories(polnisch);
+    Schreiben(einstellungen(), "alt.vrs\r\nalt.str\r\n");
+    p.projekt.Regendatei = (polnisch / "regen.str").string();
+    p.vorgaben.LetzterRegenpfad = p.projekt.Regendatei;
+
+    speichern(polnisch / "hof");
+
+    // The project is saved, without the rain file; the settings file keeps both its lines.
+    ASSERT_TRUE(fs::exists(polnisch / "hof.vrs"));
+    const std::vector<std::string> zeilen = ruvo::DateiLesen(polnisch / "hof.vrs");
+    ASSERT_EQ(zeilen.size(), 105u);
+    EXPECT_EQ(zeilen[8], "");
+    EXPECT_EQ(Bytes(einstellungen()), "alt.vrs\r\nalt.str\r\n");
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].prompt,
+              "Diese Pfade enthalten Zeichen, die Ruvo-Dateien nicht darstellen können, und "
+              "wurden nicht gespeichert:\r\r" +
+                  p.projekt.Regendatei + "\r" + (polnisch / "hof").string());
+    EXPECT_EQ(d.messages()[0].style, 48);
+    EXPECT_EQ(d.messages()[0].title, "Warnung");
+    // In memory the paths stay as chosen, for this run.
+    EXPECT_EQ(p.vorgaben.LetzterProjektpfad, (polnisch / "hof").string());
+
+    // A path it can hold is written; the other line keeps the file's.
+    d.clearMessages();
+    speichern(ordner / "hof");
+    EXPECT_EQ(Bytes(einstellungen()), (ordner / "hof").string() + "\r\nalt.str\r\n");
+    ASSERT_EQ(d.messages().size(), 1u);
+}
+
+TEST_F(Projektdatei, TheFirstSaveMakesAMissingDocumentsFolder)
+{
+    const fs::path dokumente = ordner / "neu" / "Documents";
+    d.services().folders.documents = dokumente.string();
+    speichern(ordner / "hof");
+    EXPECT_EQ(Bytes(dokumente / "ProjektPfad_Ruvo.ini"), (ordner / "hof").string() + "\r\n\r\n");
 }
 
 } // namespace

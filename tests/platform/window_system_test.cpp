@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -409,6 +411,45 @@ TEST_F(WindowSystem, UnscriptedQuestionFailsTheTest)
     EXPECT_THROW(d.desktop().msgBox("Weiter?", 36, "Frage"), support::UnscriptedError);
     d.answerNo();
     EXPECT_EQ(d.desktop().msgBox("Weiter?", 36, "Frage"), 7);
+}
+
+TEST_F(WindowSystem, AnyExceptionFromAHandlerIsReportedAndTheProgramGoesOn)
+{
+    Logger &eins = form("Eins");
+    eins.Show();
+    struct
+    {
+        std::function<void()> wirft;
+        const char *meldung;
+    } const faelle[] = {
+        {[] { throw std::bad_alloc(); }, "Laufzeitfehler '7':\n\nNicht genügend Speicher"},
+        {[] { throw std::length_error("basic_string::_M_create"); },
+         "Laufzeitfehler '51':\n\nInterner Fehler: basic_string::_M_create"},
+        {[] { throw RuntimeError(RuntimeError::Overflow); },
+         "Laufzeitfehler '6':\n\nLaufzeitfehler 6"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        d.unhandledErrors.clear();
+        // The focus move the handler asks for comes after it, as without the exception.
+        eins.click = [&](Control &) {
+            eins.Fld(5).SetFocus();
+            f.wirft();
+        };
+        d.click(eins.Fld(1));
+        EXPECT_EQ(d.unhandledErrors, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(d.desktop().focus(), &eins.Fld(5));
+        EXPECT_FALSE(d.desktop().ended());
+    }
+    // Still running: the next event is handled as ever.
+    eins.click = nullptr;
+    log.clear();
+    d.click(eins.Fld(0));
+    EXPECT_EQ(log, std::vector<std::string>({"Eins.LostFocus Fld(5)", "Eins.GotFocus Fld(0)",
+                                             "Eins.Click Fld(0)"}));
+    // A question the test did not script still fails the test.
+    eins.click = [&](Control &) { d.desktop().msgBox("Weiter?", 36, "Frage"); };
+    EXPECT_THROW(d.click(eins.Fld(1)), support::UnscriptedError);
 }
 
 TEST_F(WindowSystem, FileDialogCancelRaisesTheRuntimeError)

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -101,6 +103,52 @@ TEST(QtFileDialogsTest, FiltersBecomeQtNameFilters)
     };
     for (const auto &c : cases)
         EXPECT_EQ(qt::qtNameFilters(c.filter), c.expected) << c.filter;
+}
+
+TEST(QtFileDialogsTest, OpensInTheFolderOfThePathAndOffersOnlyTheGivenName)
+{
+    QTemporaryDir dir;
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    QFile(root + "/schule.vrs").open(QIODevice::WriteOnly);
+    struct Case
+    {
+        QString initDir;
+        std::string fileName;
+        QString folder; // where the dialog opens
+    };
+    const Case cases[] = {
+        {root + "/schule.vrs", "", root}, // the last project, after "Neu": no name
+        {root + "/schule", "hof", root},  // saved without its extension
+        {root + "/Documents", "", root},  // a documents folder that does not exist
+        {root + "/fehlt/a/b.str", "b.str", root}, {root, "*.vrs", root},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.initDir.toStdString());
+        QString folder, name;
+        bool asksToReplace = true;
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            folder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                name = edit->text();
+            asksToReplace = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        timer->start();
+        qt::QtFileDialogs dialogs;
+        EXPECT_THROW(
+            dialogs.showSave({c.initDir.toStdString(), c.fileName, "Ruvo|*.vrs", "Speichern"}),
+            RuntimeError);
+        EXPECT_EQ(folder, c.folder);
+        EXPECT_EQ(name.toStdString(), c.fileName);
+        EXPECT_FALSE(asksToReplace); // the program asks, once the extension is added
+    }
 }
 
 class QtPrintServiceTest : public ::testing::Test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,6 +177,7 @@ TEST_F(Regenfehler, HeaderTextsSurviveOpeningAndSavingAgainAndAgain)
         std::vector<std::string> erste;
         for (int zyklus = 1; zyklus <= 6; ++zyklus) {
             const path datei = dokumente / ("zyklus" + std::to_string(zyklus) + ".str");
+            std::filesystem::remove(datei); // a new file each time: no replace question
             d.chooseFile(datei.string());
             speichern();
             const std::vector<std::string> zeilen = ruvo::DateiLesen(datei);
@@ -218,6 +220,7 @@ TEST_F(Regenfehler, AKeyInTheCellWithTheCaretAfterSavingOrOpeningIsAChange)
         platform::Control &zelle = fall.rechteSpalte ? rechts(fall.zeile) : links(fall.zeile);
         d.click(zelle);
         const path datei = dokumente / "gespeichert.str";
+        std::filesystem::remove(datei);
         d.chooseFile(fall.speichernStattOeffnen ? datei.string()
                                                 : fixture("dornalt_b.str").string());
         menue("Tasten", fall.speichernStattOeffnen ? 2 : 1);

@@ -9,6 +9,10 @@ Driver::Driver()
 {
     desktop_->setView(&view_);
     desktop_->onUnhandledError = [this](const std::string &text) { unhandledErrors.push_back(text); };
+    // A question nobody scripted fails the test; the window system must not report it away.
+    desktop_->passesThrough = [](const std::exception &e) {
+        return dynamic_cast<const UnscriptedError *>(&e) != nullptr;
+    };
 }
 
 Driver::~Driver()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace platform::qt {
 
@@ -20,6 +21,23 @@ QStringList qtNameFilters(const std::string &filter)
         filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
+}
+
+QString dialogFolder(const std::string &initDir)
+{
+    // The program hands over the last file path, which may be gone, or a documents folder that
+    // does not exist yet: a Qt dialog given either offers its last part as the file name.
+    if (initDir.empty())
+        return QDir::homePath();
+    const QFileInfo info(QString::fromStdString(initDir));
+    QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    return folder;
 }
 
 std::string QtFileDialogs::showOpen(const FileDialogRequest &request)
@@ -38,14 +56,16 @@ std::string QtFileDialogs::run(const FileDialogRequest &request, bool save)
     if (!parent)
         parent = QApplication::activeWindow();
     QFileDialog dialog(parent, QString::fromStdString(request.title),
-                       QString::fromStdString(request.initDir));
+                       dialogFolder(request.initDir));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program adds the extension after the dialog and asks itself about the final name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
-    if (!request.fileName.empty())
-        dialog.selectFile(QString::fromStdString(request.fileName));
+    // The offered name, also when it is empty: the field never keeps a name of the folder's.
+    dialog.selectFile(QString::fromStdString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         throw RuntimeError(RuntimeError::DialogCancelled, "Abbrechen gewählt");
     return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();

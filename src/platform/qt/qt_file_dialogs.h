@@ -10,6 +10,10 @@ namespace platform::qt {
 // one entry, separated by ";", become blank-separated.
 QStringList qtNameFilters(const std::string &filter);
 
+// The folder a dialog opens: the given folder, the folder of a given file path, or the nearest
+// folder above either that exists.
+QString dialogFolder(const std::string &initDir);
+
 class QtFileDialogs : public FileDialogService
 {
 public:

@@ -37,6 +37,8 @@ int runQtProgram(int argc, char **argv, const std::string &dataFolder,
         startUp(desktop);
     } catch (const RuntimeError &e) {
         desktop.reportError("", e.number(), e.what());
+    } catch (const std::exception &e) {
+        desktop.reportException(e);
     }
     if (desktop.ended())
         return 0;

@@ -87,6 +87,8 @@ QtView::QtView(Desktop &desktop)
                 desktop_.userCloseMain();
             } catch (const RuntimeError &e) {
                 desktop_.reportError("", e.number(), e.what());
+            } catch (const std::exception &e) {
+                desktop_.reportException(e);
             }
             refresh();
         }
@@ -134,6 +136,8 @@ void QtView::forward(uint64_t formId, const std::function<void(Desktop &)> &inpu
         input(desktop_);
     } catch (const RuntimeError &e) {
         desktop_.reportError("", e.number(), e.what());
+    } catch (const std::exception &e) {
+        desktop_.reportException(e);
     }
     // The model refreshes after what it accepted; what it refused must be undone on screen too.
     refresh();
