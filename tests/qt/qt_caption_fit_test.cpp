@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ std::string misfit(const QFontMetrics &fm, const QString &text, const QRect &box
         return {};
     }
     QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
+    // The last line needs the room of its own ink below the baseline, not the font's descent.
+    needed.setHeight(needed.height() - fm.descent() +
+                     std::max(0, fm.tightBoundingRect(text).bottom() + 1));
     if (needed.height() > box.height())
         return "needs " + std::to_string(needed.height()) + " px of height, has " +
                std::to_string(box.height());
@@ -74,8 +78,15 @@ std::string misfit(const QFontMetrics &fm, const QString &text, const QRect &box
 
 std::string misfitOf(const Control &c, QWidget *widget)
 {
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return misfit(QFontMetrics(label->font()), label->text(), label->contentsRect(), true);
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        // The text starts at the top of the contents: accents above the ascent need room there.
+        const QFontMetrics fm(label->font());
+        if (!label->text().isEmpty() &&
+            label->contentsRect().top() + fm.ascent() + fm.tightBoundingRect(label->text()).top() <
+                0)
+            return "is cut off at the top";
+        return misfit(fm, label->text(), label->contentsRect(), true);
+    }
     if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
         QStyleOptionButton option;
         option.initFrom(radio);

@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace platform::qt {
 
@@ -96,6 +99,14 @@ QFont mappedFont(const std::string &name, float points, bool bold, bool underlin
 }
 
 } // namespace
+
+int accentRoom(const QFont &font, int spare)
+{
+    // Whole pixels, as the label widgets lay their text out.
+    const QFontMetrics metrics(font);
+    const int room = -metrics.tightBoundingRect(QStringLiteral("ÄÖÜ")).top() - metrics.ascent();
+    return std::clamp(std::min(room, spare), 0, std::max(room, 0));
+}
 
 bool loadDesignFonts(const QString &folder)
 {

@@ -24,6 +24,13 @@ QFont designFont(const std::string &name, float points, bool bold, bool underlin
 // The same for paper: never a bitmap font, which a printer would show dot for dot.
 QFont paperFont(const std::string &name, float points, bool bold);
 
+// The pixels that accented capitals ("Ü") reach above the ascent Qt reports for the font. The
+// designer's system counted them into the ascent, so its texts sat that much lower; some fonts
+// (Tahoma from fonts-wine) do not, and a text set at the top of its box lost the dots. A text is
+// moved down by this room as far as its box has height to spare (`spare`), so that texts of one
+// font in boxes of one height stay on one line.
+int accentRoom(const QFont &font, int spare);
+
 // 0 left, 1 right, 2 centre.
 Qt::Alignment horizontalAlignment(int alignment);
 

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace platform::qt {
 
 LabelView::LabelView(ViewContext &context, Control &control, QWidget *parent)
@@ -21,9 +23,19 @@ LabelView::LabelView(ViewContext &context, Control &control, QWidget *parent)
 void LabelView::syncContent()
 {
     const Control &c = control();
-    if (first_ || c.Caption() != caption_) {
+    if (first_ || c.Caption() != caption_ || label_->size() != laidOut_) {
         caption_ = c.Caption();
-        label_->setText(displayText(caption_, c.FontName()));
+        laidOut_ = label_->size();
+        const QString text = displayText(caption_, c.FontName());
+        // The height the wrapped text inks: the last line needs its own descenders only.
+        const QFontMetrics fm = label_->fontMetrics();
+        const int needed =
+            fm.boundingRect(QRect(0, 0, laidOut_.width(), 100000), Qt::TextWordWrap, text)
+                .height() -
+            fm.descent() + std::max(0, fm.tightBoundingRect(text).bottom() + 1);
+        const int spare = text.isEmpty() ? 0 : laidOut_.height() - needed;
+        label_->setContentsMargins(0, accentRoom(label_->font(), spare), 0, 0);
+        label_->setText(text);
     }
     if (first_ || c.BorderStyle() != border_) {
         border_ = c.BorderStyle();

@@ -2,6 +2,8 @@
 
 #include "platform/qt/control_view.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,7 @@ private:
     QLabel *label_;
     bool first_ = true;
     std::string caption_;
+    QSize laidOut_;
     int border_ = -1;
     uint32_t back_ = 0, fore_ = 0;
 };

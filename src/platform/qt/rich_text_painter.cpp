@@ -88,9 +88,10 @@ struct Layout
     std::vector<Line> lines;
     double lineHeight = 0;
     double ascent = 0;
+    double accentRoom = 0;
 };
 
-Layout layOut(QPaintDevice *device, double width, const Drawing &d)
+Layout layOut(QPaintDevice *device, const QRect &area, const Drawing &d)
 {
     Layout layout;
     QFont base = designFont(d.fontName, d.fontSize, d.fontBold);
@@ -129,8 +130,12 @@ Layout layOut(QPaintDevice *device, double width, const Drawing &d)
         for (auto &g : paragraph)
             g.advance = metrics[g.font].horizontalAdvance(g.text);
     layout.lineHeight = metrics[0].lineSpacing();
-    layout.ascent = metrics[0].ascent();
-    layout.lines = wrap(paragraphs, width);
+    layout.lines = wrap(paragraphs, area.width());
+    if (!layout.lines.empty()) {
+        const double used = layout.lineHeight * static_cast<double>(layout.lines.size());
+        layout.accentRoom = accentRoom(fonts.fonts[0], static_cast<int>(area.height() - used));
+    }
+    layout.ascent = metrics[0].ascent() + layout.accentRoom;
     return layout;
 }
 
@@ -138,7 +143,7 @@ Layout layOut(QPaintDevice *device, double width, const Drawing &d)
 
 void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
 {
-    const Layout layout = layOut(painter.device(), area.width(), d);
+    const Layout layout = layOut(painter.device(), area, d);
     double baseline = area.top() + layout.ascent;
     painter.setPen(toQColor(d.foreColor));
     for (const auto &line : layout.lines) {
@@ -159,12 +164,13 @@ void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
 
 QSizeF richTextExtent(QPaintDevice *device, const QRect &area, const Drawing &d)
 {
-    const Layout layout = layOut(device, area.width(), d);
+    const Layout layout = layOut(device, area, d);
     double widest = 0;
     for (const auto &line : layout.lines)
         widest = std::max(widest, widthOf(line));
     // The last line needs its descent, not the gap to a next line.
-    return QSizeF(widest, layout.lineHeight * static_cast<double>(layout.lines.size()));
+    return QSizeF(widest,
+                  layout.accentRoom + layout.lineHeight * static_cast<double>(layout.lines.size()));
 }
 
 } // namespace platform::qt
