@@ -240,9 +240,19 @@ void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::st
 {
     if (pfad.empty())
         throw RuntimeError(RuntimeError::BadFileName);
-    std::filesystem::path zwischen = pfad;
-    zwischen += ".tmp";
     std::error_code fehler;
+    // A name beside the target that no file has yet, so that no file of the user's is replaced
+    // but the target itself.
+    std::filesystem::path zwischen;
+    for (int nummer = 0;; ++nummer) {
+        zwischen = pfad;
+        zwischen += (nummer == 0 ? std::string() : "." + std::to_string(nummer)) + ".tmp";
+        if (!std::filesystem::exists(std::filesystem::symlink_status(zwischen, fehler)))
+            break;
+        if (nummer >= 1000)
+            throw RuntimeError(RuntimeError::PathNotFound,
+                               "Die Datei konnte nicht geschrieben werden.");
+    }
     bool angelegt = false;
     try {
         TextSchreiber schreiber(zwischen);
@@ -250,6 +260,10 @@ void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::st
         for (const auto &zeile : zeilen)
             schreiber.ZeileSchreiben(zeile);
         schreiber.Schliessen();
+        // The new file keeps the old one's access rights.
+        const auto alt = std::filesystem::status(pfad, fehler);
+        if (!fehler && std::filesystem::is_regular_file(alt))
+            std::filesystem::permissions(zwischen, alt.permissions(), fehler);
         std::filesystem::rename(zwischen, pfad, fehler);
         if (!fehler)
             return;

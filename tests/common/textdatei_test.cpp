@@ -159,12 +159,18 @@ TEST_F(Textdatei, SchreibenErsetztDieDateiGanzOderLaesstSieStehen)
     DateiSchreiben(pfad("a.txt"), {"neu"});
     EXPECT_EQ(bytesLesen(pfad("a.txt")), "neu\r\n");
 
-    // The file beside it cannot be made: the old file stays whole, and what blocked is kept.
-    fs::create_directory(pfad("a.txt.tmp"));
-    EXPECT_EQ(fehlerNummer([&] { DateiSchreiben(pfad("a.txt"), {"anders"}); }),
-              RuntimeError::PathNotFound);
-    EXPECT_EQ(bytesLesen(pfad("a.txt")), "neu\r\n");
-    EXPECT_TRUE(fs::is_directory(pfad("a.txt.tmp")));
+    // Files of the user's beside it that have the name of the temporary file stay as they are, and
+    // the new file keeps the old one's access rights.
+    bytesSchreiben(pfad("a.txt.tmp"), "meins\r\n");
+    fs::create_directory(pfad("a.txt.1.tmp"));
+    fs::permissions(pfad("a.txt"), fs::perms::owner_read | fs::perms::owner_write);
+    DateiSchreiben(pfad("a.txt"), {"anders"});
+    EXPECT_EQ(bytesLesen(pfad("a.txt")), "anders\r\n");
+    EXPECT_EQ(bytesLesen(pfad("a.txt.tmp")), "meins\r\n");
+    EXPECT_TRUE(fs::is_directory(pfad("a.txt.1.tmp")));
+    EXPECT_FALSE(fs::exists(pfad("a.txt.2.tmp")));
+    EXPECT_EQ(fs::status(pfad("a.txt")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     // The target is a folder: it stays one, and nothing is left beside it.
     fs::create_directory(pfad("b.txt"));

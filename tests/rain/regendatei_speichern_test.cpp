@@ -21,9 +21,9 @@ TEST_F(RegendateiSpeichern, AFileThatCannotBeWrittenIsToldAndChangesNoFile)
 {
     eingabeOeffnen(4);
     fs::create_directory(dokumente / "ordner.str");
-    std::ofstream(dokumente / "alt.str", std::ios::binary) << "alte Reihe\r\n";
-    // The file beside the old one cannot be made.
-    fs::create_directory(dokumente / "alt.str.tmp");
+    // An old file of the longest name a folder takes: the file beside it cannot be made.
+    const path alt = dokumente / (std::string(251, 'a') + ".str");
+    std::ofstream(alt, std::ios::binary) << "alte Reihe\r\n";
     struct
     {
         path ziel;
@@ -31,7 +31,7 @@ TEST_F(RegendateiSpeichern, AFileThatCannotBeWrittenIsToldAndChangesNoFile)
     } const faelle[] = {
         {dokumente / "fehlt" / "neu.str", 0}, // a folder that does not exist
         {dokumente / "ordner.str", 0},        // the name of a folder
-        {dokumente / "alt.str", 6},
+        {alt, 6},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.ziel.string());
@@ -57,7 +57,7 @@ TEST_F(RegendateiSpeichern, AFileThatCannotBeWrittenIsToldAndChangesNoFile)
         EXPECT_EQ(p.vorgaben.DatenGeaendert, 1);
         EXPECT_EQ(dateiInhalt(einstellungen()), "a.vrs\r\nb.str\r\n");
     }
-    EXPECT_EQ(dateiInhalt(dokumente / "alt.str"), "alte Reihe\r\n");
+    EXPECT_EQ(dateiInhalt(alt), "alte Reihe\r\n");
     EXPECT_TRUE(fs::is_directory(dokumente / "ordner.str"));
     EXPECT_FALSE(fs::exists(dokumente / "ordner.str.tmp"));
     EXPECT_FALSE(fs::exists(dokumente / "fehlt"));
