@@ -246,7 +246,11 @@ void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::st
     std::filesystem::path zwischen;
     for (int nummer = 0;; ++nummer) {
         zwischen = pfad;
-        zwischen += (nummer == 0 ? std::string() : "." + std::to_string(nummer)) + ".tmp";
+        if (nummer > 0) {
+            zwischen += ".";
+            zwischen += std::to_string(nummer);
+        }
+        zwischen += ".tmp";
         if (!std::filesystem::exists(std::filesystem::symlink_status(zwischen, fehler)))
             break;
         if (nummer >= 1000)
