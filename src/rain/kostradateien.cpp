@@ -55,6 +55,16 @@ bool kostradetail::ganzzahlDurchZahlen(std::string_view zeile, int erste, int la
     return durchZahlen(zeile, erste, laenge, wert);
 }
 
+bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, int16_t &wert)
+{
+    return durchZahlen(zeile, erste, laenge, wert);
+}
+
+bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, int32_t &wert)
+{
+    return durchZahlen(zeile, erste, laenge, wert);
+}
+
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, float &wert)
 {
     try {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace ruvo {
@@ -29,7 +30,7 @@ bool ausserhalbDerZelle(std::string_view ecken, int32_t ostwert, int32_t nordwer
     lesbar = true;
     for (int k = 0; k < 4; ++k) {
         int32_t e, n;
-        if (!ZahlAusSpalten(ecken, 7 + 18 * k, 8, e) || !ZahlAusSpalten(ecken, 16 + 18 * k, 8, n)) {
+        if (!ZahlAusSpalten<8>(ecken, 7 + 18 * k, e) || !ZahlAusSpalten<8>(ecken, 16 + 18 * k, n)) {
             lesbar = false;
             return false;
         }
@@ -42,7 +43,7 @@ bool ausserhalbDerZelle(std::string_view ecken, int32_t ostwert, int32_t nordwer
 // The cell numbers of a centre or corner line: vertical in columns 1-3, horizontal in 4-6.
 bool zelleLesen(std::string_view zeile, Rasterzelle &zelle)
 {
-    return ZahlAusSpalten(zeile, 1, 3, zelle.zeile) && ZahlAusSpalten(zeile, 4, 3, zelle.spalte);
+    return ZahlAusSpalten<3>(zeile, 1, zelle.zeile) && ZahlAusSpalten<3>(zeile, 4, zelle.spalte);
 }
 
 // The one nearest-centre rule of both grids. The last line's cell is the only one where the site
@@ -85,17 +86,23 @@ void suchen(Programm &p, Rasterdatei &mitten, const std::string &mittePfad, Rast
         Rasterzelle zelle, eckZelle;
         int32_t e, n;
         if (index > std::numeric_limits<int16_t>::max() || mitte.size() < MitteLaenge ||
-            !zelleLesen(mitte, zelle) || !ZahlAusSpalten(mitte, 7, 8, e) ||
-            !ZahlAusSpalten(mitte, 16, 8, n))
+            !zelleLesen(mitte, zelle) || !ZahlAusSpalten<8>(mitte, 7, e) ||
+            !ZahlAusSpalten<8>(mitte, 16, n))
             return beschaedigt(mitten);
         // The same text names the same cell; only another one is read as numbers.
-        if (ecke.size() < EckenLaenge || (ecke.substr(0, 6) != mitte.substr(0, 6) &&
+        if (ecke.size() < EckenLaenge || (std::memcmp(ecke.data(), mitte.data(), 6) != 0 &&
                                           (!zelleLesen(ecke, eckZelle) || !(eckZelle == zelle))))
             return beschaedigt(ecken);
         if (zellen)
             zellen->push_back(zelle);
         const double de = e - rechts, dn = n - hoch;
-        const float abstand = static_cast<float>(std::sqrt(de * de + dn * dn));
+        const double quadrat = de * de + dn * dn;
+        // A square not below the smallest one's is no nearer centre: the square of a single is
+        // exact in double, and rounding the root to single cannot bring it below a single that it
+        // is not below. The root is only drawn for the few centres near the site.
+        const float abstand = quadrat < static_cast<double>(kleinster) * kleinster
+                                  ? static_cast<float>(std::sqrt(quadrat))
+                                  : kleinster;
         if (abstand < kleinster) {
             kleinster = abstand;
             treffer = index;

@@ -126,11 +126,11 @@ bool RasterwerteLesen(Programm &p)
         if (i >= zellen.size())
             return beschaedigt(b.parameterU);
         Rasterzelle zelleU, zelleW;
-        if (zu.size() < ULaenge || !ZahlAusSpalten(zu, 1, 5, zelleU.spalte) ||
-            !ZahlAusSpalten(zu, 7, 5, zelleU.zeile) || !(zelleU == zellen[i]))
+        if (zu.size() < ULaenge || !ZahlAusSpalten<5>(zu, 1, zelleU.spalte) ||
+            !ZahlAusSpalten<5>(zu, 7, zelleU.zeile) || !(zelleU == zellen[i]))
             return beschaedigt(b.parameterU);
-        if (zw.size() < WLaenge || !ZahlAusSpalten(zw, 1, 4, zelleW.spalte) ||
-            !ZahlAusSpalten(zw, 6, 4, zelleW.zeile) || !(zelleW == zellen[i]))
+        if (zw.size() < WLaenge || !ZahlAusSpalten<4>(zw, 1, zelleW.spalte) ||
+            !ZahlAusSpalten<4>(zw, 6, zelleW.zeile) || !(zelleW == zellen[i]))
             return beschaedigt(b.parameterW);
         for (int m = 0; m < 4; ++m) {
             const bool gebraucht = m == 0 ? i == static_cast<std::size_t>(index)
