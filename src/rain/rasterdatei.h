@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -59,12 +60,19 @@ struct Rasterzelle
     bool operator==(const Rasterzelle &) const = default;
 };
 
+// A regional centre line's cell: its numbers and their text in columns 1 to 6.
+struct RegionaleZelle
+{
+    Rasterzelle zelle;
+    std::array<char, 6> nummern{};
+};
+
 // The buffers of the six files, kept from lookup to lookup, and what the regional search hands
-// on to the reading of u and w: the cell numbers of every regional centre line.
+// on to the reading of u and w: the cell of every regional centre line.
 struct Rasterpuffer
 {
     Rasterdatei regionalMitten, regionalEcken, bundMitten, bundEcken, parameterU, parameterW;
-    std::vector<Rasterzelle> regionaleZellen;
+    std::vector<RegionaleZelle> regionaleZellen;
 };
 
 } // namespace ruvo

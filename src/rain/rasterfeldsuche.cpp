@@ -6,6 +6,7 @@
 #include "rain/rasterdatei.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -40,9 +41,37 @@ bool ausserhalbDerZelle(std::string_view ecken, int32_t ostwert, int32_t nordwer
     return std::fabs(dx) > halbeBreite || std::fabs(dy) > halbeHoehe;
 }
 
+// Both numbers of columns 1-6 in one go, in their usual form: three columns each, digits with
+// blanks before them. False for any other form.
+bool zweiMalDreiZiffern(const char *t, Rasterzelle &zelle)
+{
+    uint64_t x;
+    std::memcpy(&x, t, 8);
+    if constexpr (std::endian::native != std::endian::little)
+        x = __builtin_bswap64(x);
+    constexpr uint64_t Eins = 0x0101010101010101, Sieben = 0x7F7F7F7F7F7F7F7F;
+    x = (x & 0x0000FFFFFFFFFFFF) | 0x3030000000000000; // columns 7 and 8 do not count
+    const uint64_t b = x ^ (0x20 * Eins);
+    const uint64_t blank = (~(((b & Sieben) + Sieben) | b | Sieben) & (0x80 * Eins)) >> 7;
+    const uint64_t z = x | (blank * 0x10); // blanks become zeros
+    if ((z & (0xF0 * Eins)) != 0x30 * Eins || ((z + 0x06 * Eins) & (0xF0 * Eins)) != 0x30 * Eins)
+        return false;
+    // One flag per column that is a digit: the last column of each number is one, and no digit
+    // stands before a blank.
+    const uint64_t n = ~blank & Eins;
+    if (((n >> 16) & (n >> 40) & (~n | (n >> 8)) & (~(n >> 24) | (n >> 32)) & 1) == 0)
+        return false;
+    const auto ziffer = [&](int k) { return static_cast<int16_t>((z >> 8 * k) & 0x0F); };
+    zelle.zeile = static_cast<int16_t>(ziffer(0) * 100 + ziffer(1) * 10 + ziffer(2));
+    zelle.spalte = static_cast<int16_t>(ziffer(3) * 100 + ziffer(4) * 10 + ziffer(5));
+    return true;
+}
+
 // The cell numbers of a centre or corner line: vertical in columns 1-3, horizontal in 4-6.
 bool zelleLesen(std::string_view zeile, Rasterzelle &zelle)
 {
+    if (zeile.size() >= 8 && zweiMalDreiZiffern(zeile.data(), zelle))
+        return true;
     return ZahlAusSpalten<3>(zeile, 1, zelle.zeile) && ZahlAusSpalten<3>(zeile, 4, zelle.spalte);
 }
 
@@ -54,7 +83,7 @@ bool zelleLesen(std::string_view zeile, Rasterzelle &zelle)
 // flag 0 and the previous cell.
 void suchen(Programm &p, Rasterdatei &mitten, const std::string &mittePfad, Rasterdatei &ecken,
             const std::string &eckenPfad, bool bund, int16_t &ergebnis,
-            std::vector<Rasterzelle> *zellen)
+            std::vector<RegionaleZelle> *zellen)
 {
     auto &r = p.regen;
     ergebnis = 0;
@@ -93,8 +122,11 @@ void suchen(Programm &p, Rasterdatei &mitten, const std::string &mittePfad, Rast
         if (ecke.size() < EckenLaenge || (std::memcmp(ecke.data(), mitte.data(), 6) != 0 &&
                                           (!zelleLesen(ecke, eckZelle) || !(eckZelle == zelle))))
             return beschaedigt(ecken);
-        if (zellen)
-            zellen->push_back(zelle);
+        if (zellen) {
+            RegionaleZelle &z = zellen->emplace_back();
+            z.zelle = zelle;
+            std::memcpy(z.nummern.data(), mitte.data(), z.nummern.size());
+        }
         const double de = e - rechts, dn = n - hoch;
         const double quadrat = de * de + dn * dn;
         // A square not below the smallest one's is no nearer centre: the square of a single is

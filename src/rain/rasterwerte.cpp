@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace ruvo {
 
@@ -42,6 +43,41 @@ bool wLesen(std::string_view zeile, std::array<float, 18> &w)
     return true;
 }
 
+// Whether a parameter line names the cell of its centre line. Its cell numbers stand in wider
+// columns than the centre's (vertical in 1-3, horizontal in 4-6): the centre's own text with
+// blanks around it names the same cell at a glance; any other text is read as numbers.
+bool blank(const char *t, int n)
+{
+    for (int k = 0; k < n; ++k)
+        if (t[k] != ' ')
+            return false;
+    return true;
+}
+
+// u: horizontal in columns 1-5, vertical in 7-11 (of which 10 and 11 are blank).
+bool uZelle(std::string_view zeile, const RegionaleZelle &mitte)
+{
+    const char *t = zeile.data(), *v = mitte.nummern.data(), *h = v + 3;
+    if (blank(t, 2) && std::memcmp(t + 2, h, 3) == 0 && std::memcmp(t + 6, v, 3) == 0 &&
+        blank(t + 9, 2))
+        return true;
+    Rasterzelle zelle;
+    return ZahlAusSpalten<5>(zeile, 1, zelle.spalte) && ZahlAusSpalten<5>(zeile, 7, zelle.zeile) &&
+           zelle == mitte.zelle;
+}
+
+// w: horizontal in columns 1-4, vertical in 6-9.
+bool wZelle(std::string_view zeile, const RegionaleZelle &mitte)
+{
+    const char *t = zeile.data(), *v = mitte.nummern.data(), *h = v + 3;
+    if (blank(t, 1) && std::memcmp(t + 1, h, 3) == 0 && blank(t + 5, 1) &&
+        std::memcmp(t + 6, v, 3) == 0)
+        return true;
+    Rasterzelle zelle;
+    return ZahlAusSpalten<4>(zeile, 1, zelle.spalte) && ZahlAusSpalten<4>(zeile, 6, zelle.zeile) &&
+           zelle == mitte.zelle;
+}
+
 float geteilt(float produkt)
 {
     return static_cast<float>(produkt / static_cast<double>(Kantenquadrat));
@@ -58,7 +94,7 @@ bool RasterwerteLesen(Programm &p)
         r.KostraDateiBeschaedigt = datei.Pfad();
         return false;
     };
-    const std::vector<Rasterzelle> &zellen = b.regionaleZellen;
+    const std::vector<RegionaleZelle> &zellen = b.regionaleZellen;
     const int index = r.RasterfeldIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= zellen.size())
         return false;
@@ -69,7 +105,7 @@ bool RasterwerteLesen(Programm &p)
 
     // The own cell is slot 0; the diagonal neighbour is always slot 2. The horizontal number
     // grows to the east, the vertical one to the south. Slots 1 to 3 start as not found (-1).
-    const Rasterzelle eigene = zellen[static_cast<std::size_t>(index)];
+    const Rasterzelle eigene = zellen[static_cast<std::size_t>(index)].zelle;
     const int16_t hc = eigene.spalte, vc = eigene.zeile;
     const bool interpoliert = r.RegenInterpolation == 1;
     std::array<Nachbar, 4> platz;
@@ -125,16 +161,14 @@ bool RasterwerteLesen(Programm &p)
             return i < zellen.size() ? beschaedigt(b.parameterW) : beschaedigt(b.parameterU);
         if (i >= zellen.size())
             return beschaedigt(b.parameterU);
-        Rasterzelle zelleU, zelleW;
-        if (zu.size() < ULaenge || !ZahlAusSpalten<5>(zu, 1, zelleU.spalte) ||
-            !ZahlAusSpalten<5>(zu, 7, zelleU.zeile) || !(zelleU == zellen[i]))
+        const RegionaleZelle &mitte = zellen[i];
+        if (zu.size() < ULaenge || !uZelle(zu, mitte))
             return beschaedigt(b.parameterU);
-        if (zw.size() < WLaenge || !ZahlAusSpalten<4>(zw, 1, zelleW.spalte) ||
-            !ZahlAusSpalten<4>(zw, 6, zelleW.zeile) || !(zelleW == zellen[i]))
+        if (zw.size() < WLaenge || !wZelle(zw, mitte))
             return beschaedigt(b.parameterW);
         for (int m = 0; m < 4; ++m) {
             const bool gebraucht = m == 0 ? i == static_cast<std::size_t>(index)
-                                          : interpoliert && platz[m].zelle == zelleW;
+                                          : interpoliert && platz[m].zelle == mitte.zelle;
             if (!gebraucht)
                 continue;
             if (!uLesen(zu, platz[m].u))

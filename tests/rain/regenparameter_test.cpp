@@ -220,6 +220,24 @@ TEST_F(Dispatcher, ADamagedGridFileEndsTheLookupWithOneMessageAndNoCell)
     }
 }
 
+TEST_F(Dispatcher, TheSameNumbersWrittenOtherwiseNameTheSameCell)
+{
+    gaussKrueger(4478481, 5333244, 1);
+    const auto u = p.regen.ParameterU, w = p.regen.ParameterW;
+    ohne({});
+    // The site's cell (11, 20) with leading zeros in its centre line, its w line left-aligned.
+    aendern("R2010mt.Vmk", [](std::vector<std::string> &z) { z[1].replace(0, 6, "020011"); });
+    aendern("para2010.www", [](std::vector<std::string> &z) { z[1].replace(0, 4, "11  "); });
+    aendern("R2010gt.Vmk", [](std::vector<std::string> &z) { z[2].replace(0, 6, " 20+12"); });
+    p.regen.ParameterU.fill(9);
+    gaussKrueger(4478481, 5333244, 1);
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_TRUE(d.messages().empty());
+    EXPECT_EQ(felder({12, 13}), (std::vector<std::string>{"11", "20"}));
+    EXPECT_EQ(p.regen.ParameterU, u);
+    EXPECT_EQ(p.regen.ParameterW, w);
+}
+
 TEST_F(Dispatcher, AFaultBeforeTheLookupLeavesTheStepResultAndTheTwoBlanks)
 {
     p.bemessung.PruefungOk = 2;
