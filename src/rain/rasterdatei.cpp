@@ -12,6 +12,31 @@ namespace {
 // The largest grid file is under a megabyte; anything far beyond is no grid file.
 constexpr std::uintmax_t GroessteRasterdatei = 16u << 20;
 
+// Fixed columns give lines of one length: when the file holds as many LFs as lines of the first
+// line's length and each of those ends in one, no LF lies anywhere else and the lines need no
+// search. Counted in blocks of a fixed length, which the compiler turns into vector code.
+std::size_t gleicheZeilenlaenge(const char *d, std::size_t n, std::size_t laenge)
+{
+    if (laenge < 2 || n % laenge != 0)
+        return 0;
+    constexpr std::size_t Block = 128;
+    std::size_t lf = 0, i = 0;
+    for (; i + Block <= n; i += Block) {
+        unsigned char imBlock = 0;
+        for (std::size_t k = 0; k < Block; ++k)
+            imBlock += static_cast<unsigned char>(d[i + k] == '\n');
+        lf += imBlock;
+    }
+    for (; i < n; ++i)
+        lf += d[i] == '\n';
+    if (lf != n / laenge)
+        return 0;
+    for (std::size_t ende = laenge - 1; ende < n; ende += laenge)
+        if (d[ende] != '\n')
+            return 0;
+    return laenge;
+}
+
 } // namespace
 
 bool Rasterdatei::Lesen(const std::string &pfad)
@@ -39,7 +64,10 @@ bool Rasterdatei::Lesen(const std::string &pfad)
     if (!ok)
         return false;
     groesse_ = n;
-    nurCr_ = n > 0 && !std::memchr(inhalt_.data(), '\n', n);
+    const char *d = inhalt_.data();
+    const void *lf = std::memchr(d, '\n', n);
+    nurCr_ = n > 0 && !lf;
+    zeilenlaenge_ = lf ? gleicheZeilenlaenge(d, n, static_cast<const char *>(lf) - d + 1) : 0;
     return true;
 }
 

@@ -27,10 +27,16 @@ public:
     {
         if (position_ >= groesse_)
             return false;
-        if (nurCr_)
-            return nurCrZeile(zeile);
         const char *d = inhalt_.data();
         const std::size_t anfang = position_;
+        if (zeilenlaenge_ > 0) {
+            position_ += zeilenlaenge_;
+            const std::size_t ende = position_ - (d[position_ - 2] == '\r' ? 2 : 1);
+            zeile = std::string_view(d + anfang, ende - anfang);
+            return true;
+        }
+        if (nurCr_)
+            return nurCrZeile(zeile);
         const void *lf = std::memchr(d + anfang, '\n', groesse_ - anfang);
         std::size_t ende = groesse_;
         position_ = groesse_;
@@ -51,6 +57,8 @@ private:
     std::string inhalt_;
     std::size_t groesse_ = 0, position_ = 0;
     bool nurCr_ = false;
+    // Lines of one length, LF included, where every LF of the file ends one of them; else 0.
+    std::size_t zeilenlaenge_ = 0;
 };
 
 // Horizontal and vertical number of a grid cell.
