@@ -19,8 +19,8 @@ int16_t IntegerAusSpalten(std::string_view zeile, int erste, int laenge);
 int32_t LongAusSpalten(std::string_view zeile, int erste, int laenge);
 
 // The same without the run-time error: false when the columns hold no number of the type. The
-// plain whole numbers of the grid files (blanks, then digits) are read in place, every other form
-// goes through the number module, so both give the same value.
+// plain whole numbers of the grid files (digits with blanks around them) are read in place, every
+// other form goes through the number module, so both give the same value.
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, int16_t &wert);
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, int32_t &wert);
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, float &wert);

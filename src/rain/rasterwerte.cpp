@@ -43,9 +43,6 @@ bool wLesen(std::string_view zeile, std::array<float, 18> &w)
     return true;
 }
 
-// Whether a parameter line names the cell of its centre line. Its cell numbers stand in wider
-// columns than the centre's (vertical in 1-3, horizontal in 4-6): the centre's own text with
-// blanks around it names the same cell at a glance; any other text is read as numbers.
 bool blank(const char *t, int n)
 {
     for (int k = 0; k < n; ++k)
@@ -53,6 +50,10 @@ bool blank(const char *t, int n)
             return false;
     return true;
 }
+
+// Whether a parameter line names the cell of its centre line. Its cell numbers stand in wider
+// columns than the centre's (vertical in 1-3, horizontal in 4-6): the centre's own text with
+// blanks around it names the same cell at a glance; any other text is read as numbers.
 
 // u: horizontal in columns 1-5, vertical in 7-11 (of which 10 and 11 are blank).
 bool uZelle(std::string_view zeile, const RegionaleZelle &mitte)
