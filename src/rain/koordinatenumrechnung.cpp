@@ -16,17 +16,20 @@ namespace {
 // stay what they were.
 constexpr double Pi = 3.14159;
 
-constexpr std::array<float, 17> Meridianbogen = {
+// Meridian arc, tan² and e'²·cos² of the Bessel ellipsoid every half degree from 47 to 55,5
+// degrees north. The node at 55,5 degrees carries the north of Sylt, which reaches 55°03'.
+constexpr int Stuetzstellen = 18;
+constexpr std::array<float, Stuetzstellen> Meridianbogen = {
     5206717.0f, 5262299.0f, 5317885.0f, 5373476.5f, 5429072.5f, 5484673.5f,
     5540279.5f, 5595890.0f, 5651505.5f, 5707125.5f, 5762750.5f, 5818380.5f,
-    5874014.5f, 5929654.0f, 5985297.5f, 6040946.0f, 6096599.0f};
-constexpr std::array<float, 17> TQuadrat = {1.150f, 1.191f, 1.233f, 1.278f, 1.323f, 1.371f,
-                                            1.420f, 1.472f, 1.525f, 1.580f, 1.638f, 1.698f,
-                                            1.761f, 1.826f, 1.894f, 1.965f, 2.040f};
-constexpr std::array<float, 17> EtaQuadrat = {0.003125f, 0.003067f, 0.003008f, 0.002950f, 0.002892f,
-                                              0.002834f, 0.002776f, 0.002719f, 0.002661f, 0.002604f,
-                                              0.002547f, 0.002490f, 0.002434f, 0.002377f, 0.002321f,
-                                              0.002266f, 0.002211f};
+    5874014.5f, 5929654.0f, 5985297.5f, 6040946.0f, 6096599.0f, 6152256.5f};
+constexpr std::array<float, Stuetzstellen> TQuadrat = {
+    1.150f, 1.191f, 1.233f, 1.278f, 1.323f, 1.371f, 1.420f, 1.472f, 1.525f,
+    1.580f, 1.638f, 1.698f, 1.761f, 1.826f, 1.894f, 1.965f, 2.040f, 2.117f};
+constexpr std::array<float, Stuetzstellen> EtaQuadrat = {
+    0.003125f, 0.003067f, 0.003008f, 0.002950f, 0.002892f, 0.002834f,
+    0.002776f, 0.002719f, 0.002661f, 0.002604f, 0.002547f, 0.002490f,
+    0.002434f, 0.002377f, 0.002321f, 0.002266f, 0.002211f, 0.002156f};
 
 // One rule for the four tables: the last interval that holds x, both bounds included, decides;
 // outside all of them the result is 0. `SteigungSingle` says whether the slope is kept in single.
@@ -34,7 +37,7 @@ template <class X, class Y>
 double interpolieren(double x, X stuetzX, Y stuetzY, bool steigungSingle)
 {
     double ergebnis = 0;
-    for (int i = 1; i <= 16; ++i) {
+    for (int i = 1; i < Stuetzstellen; ++i) {
         const double x0 = stuetzX(i), x1 = stuetzX(i + 1);
         if (x0 <= x && x <= x1) {
             const double y0 = stuetzY(i), y1 = stuetzY(i + 1);

@@ -6,7 +6,7 @@ struct Programm;
 
 // Site coordinates: Gauss-Krueger to geographic, geographic to the grid system of the heavy-rain
 // grid (transverse Mercator on Bessel, central meridian 10 degrees east). Closed series with node
-// tables between 47 and 55 degrees north instead of the exact meridian arc; outside that band the
+// tables between 47 and 55,5 degrees north instead of the exact meridian arc; outside that band the
 // tables give 0 and the site lands far from every grid cell. An integer that overflows raises the
 // run-time error.
 
@@ -25,7 +25,7 @@ double EtaQuadratInterpolieren(double breite);
 // Radius of curvature in the prime vertical for a latitude in radians.
 double Querkruemmungsradius(const Programm &p, double breiteBogen);
 
-// The 17 nodes i = 1 to 17 of the tables.
+// The 18 nodes i = 1 to 18 of the tables.
 double TabellenBreite(int i);
 float MeridianbogenTabelle(int i);
 float TQuadratTabelle(int i);

@@ -27,6 +27,34 @@ std::string mitVorzeichenstelle(int16_t wert)
     return text.append(CStr(int32_t{wert}));
 }
 
+// Outside both grids: the typed coordinates stay, the fields of the other kind and the cell go.
+void ausserhalb(Programm &p)
+{
+    auto &r = p.regen;
+    p.MsgBox("Punkt liegt außerhalb von Deutschland.", StilFehler, "Fehler");
+    r.RegenArt = r.RegenArtAktiv;
+    p.bemessung.PruefungOk = 0;
+    if (r.RegenArtAktiv == RegenArtGaussKrueger)
+        for (int i = 6; i <= 11; ++i)
+            feld(p, i, "");
+    else
+        for (int i = 4; i <= 5; ++i)
+            feld(p, i, "");
+    for (int i : {19, 20, 12, 13})
+        feld(p, i, "");
+}
+
+// A grid file the program cannot trust: no cell is shown and u and w stay as they were, so no
+// design can go on with them.
+void kostraDatenBeschaedigt(Programm &p)
+{
+    p.bemessung.PruefungOk = 0;
+    p.MsgBox("Die KOSTRA-Daten des Programms sind beschädigt:\r\r" + p.regen.KostraDateiBeschaedigt,
+             StilFehler, "Fehler");
+    for (int i : {19, 20, 12, 13})
+        feld(p, i, "");
+}
+
 void Koordinatenpfad(Programm &p)
 {
     auto &r = p.regen;
@@ -43,27 +71,25 @@ void Koordinatenpfad(Programm &p)
 
     KoordinatenUmrechnen(p);
     RasterfeldSuchenRegional(p);
+    if (!r.KostraDateiBeschaedigt.empty())
+        return kostraDatenBeschaedigt(p);
     if (p.bemessung.PruefungOk != 0) {
+        // The cell counts only with its u and w: nothing of it is shown before they are read.
+        if (!RasterwerteLesen(p)) {
+            if (!r.KostraDateiBeschaedigt.empty())
+                return kostraDatenBeschaedigt(p);
+            // No weight left for the mix: the site lies a whole cell beyond the grid's edge.
+            return ausserhalb(p);
+        }
         MittelpunktLageText(p);
         feld(p, 19, p.projekt.MittelpunktOstWest);
         feld(p, 20, p.projekt.MittelpunktNordSued);
     } else {
         RasterfeldSuchenBund(p);
-        if (r.ImBundesraster == 0) {
-            p.MsgBox("Punkt liegt außerhalb von Deutschland.", StilFehler, "Fehler");
-            r.RegenArt = r.RegenArtAktiv;
-            p.bemessung.PruefungOk = 0;
-            // Only the fields of the coordinate kind not in use: the typed ones stay.
-            if (art == RegenArtGaussKrueger)
-                for (int i = 6; i <= 11; ++i)
-                    feld(p, i, "");
-            else
-                for (int i = 4; i <= 5; ++i)
-                    feld(p, i, "");
-            for (int i : {19, 20, 12, 13})
-                feld(p, i, "");
-            return;
-        }
+        if (!r.KostraDateiBeschaedigt.empty())
+            return kostraDatenBeschaedigt(p);
+        if (r.ImBundesraster == 0)
+            return ausserhalb(p);
         p.bemessung.PruefungOk = 2;
         p.MsgBox("Punkt liegt außerhalb von Velmark.", StilFehler, "Fehler");
         feld(p, 12, CStr(int32_t{r.GefundeneSpalte}));
@@ -79,7 +105,6 @@ void Koordinatenpfad(Programm &p)
     // The parameter files hold the regional cells only: after a national-only hit their lines
     // belong to other cells, so u, w and the grid-number texts keep what they held.
     if (p.bemessung.PruefungOk == 1) {
-        RasterwerteLesen(p);
         feld(p, 12, CStr(int32_t{r.GefundeneSpalte}));
         feld(p, 13, CStr(int32_t{r.GefundeneZeile}));
         r.RegenRasterHorizontal = mitVorzeichenstelle(r.RasterSpalte);

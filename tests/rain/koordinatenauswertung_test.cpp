@@ -150,14 +150,28 @@ TEST_F(Auswertung, AnEmptyFieldOrNoChoiceRunsNoLookup)
 
 TEST_F(Auswertung, ASiteOnlyInTheNationalGridShowsItsNumbersButNoCentreTexts)
 {
-    ohne({"R2010gt.Vmk"});
     art(RegenArtGaussKrueger);
-    tippen(4, {"4478481", "5333244"});
+    tippen(4, {std::to_string(NurBundRechtswert), std::to_string(NurBundHochwert)});
     knopf(0);
     ruvo::KoordinatenAuswerten(p);
     EXPECT_EQ(p.bemessung.PruefungOk, 2);
     EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Punkt liegt außerhalb von Velmark."});
-    EXPECT_EQ(zelleUndMitte(), (std::vector<std::string>{"11", "20", "", ""}));
+    EXPECT_EQ(zelleUndMitte(), (std::vector<std::string>{"13", "22", "", ""}));
+}
+
+TEST_F(Auswertung, ADamagedGridFileEmptiesTheCellFieldsAfterItsMessage)
+{
+    ohne({"para2010.www"});
+    art(RegenArtGaussKrueger);
+    tippen(4, {"4478481", "5333244"});
+    tippen(12, {"11", "20"});
+    knopf(0);
+    ruvo::KoordinatenAuswerten(p);
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
+    EXPECT_EQ(d.messageTexts(),
+              std::vector<std::string>{"Die KOSTRA-Daten des Programms sind beschädigt:\r\r" +
+                                       datei("para2010.www").string()});
+    EXPECT_EQ(zelleUndMitte(), (std::vector<std::string>{"", "", "", ""}));
 }
 
 TEST_F(Auswertung, ASiteOutsideBothGridsEmptiesTheCellFields)

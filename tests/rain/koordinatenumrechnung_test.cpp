@@ -79,13 +79,13 @@ TEST_F(Umrechnung, GeographicKindNeverUsesTheTypedGaussKruegerValues)
 
 TEST_F(Umrechnung, OutsideTheLatitudeBandTheTablesGiveZero)
 {
-    for (double breite : {46.9, 55.1}) {
+    for (double breite : {46.9, 55.6}) {
         EXPECT_EQ(TQuadratInterpolieren(breite), 0) << breite;
         EXPECT_EQ(EtaQuadratInterpolieren(breite), 0) << breite;
         p.regen.PunktBreite = breite;
         EXPECT_EQ(MeridianbogenInterpolieren(p), 0) << breite;
     }
-    for (int32_t hoch : {5206716, 6096600}) {
+    for (int32_t hoch : {5206716, 6152257}) {
         p.regen.PunktHochwert = hoch;
         EXPECT_EQ(FusspunktbreiteBerechnen(p), 0) << hoch;
     }
@@ -113,6 +113,31 @@ TEST_F(Umrechnung, BetweenNodesTheTablesInterpolateLinearly)
     EXPECT_NEAR(EtaQuadratInterpolieren(50.25), (0.002776 + 0.002719) / 2, 1e-8);
     p.regen.PunktBreite = 50.25;
     EXPECT_NEAR(MeridianbogenInterpolieren(p), (5540279.5 + 5595890.0) / 2, 0.01);
+}
+
+TEST_F(Umrechnung, TheTablesReachHalfADegreeBeyondTheNorthOfSylt)
+{
+    // The last node, and half-way to it from 55 degrees; 55 degrees keeps its own values.
+    EXPECT_DOUBLE_EQ(TQuadratInterpolieren(55.5), static_cast<double>(2.117f));
+    EXPECT_DOUBLE_EQ(EtaQuadratInterpolieren(55.5), static_cast<double>(0.002156f));
+    EXPECT_NEAR(TQuadratInterpolieren(55.25), (2.040 + 2.117) / 2, 1e-6);
+    EXPECT_DOUBLE_EQ(EtaQuadratInterpolieren(55.0), static_cast<double>(0.002211f));
+    p.regen.PunktBreite = 55.5;
+    EXPECT_DOUBLE_EQ(MeridianbogenInterpolieren(p), 6152256.5);
+    p.regen.PunktBreite = 55.0;
+    EXPECT_DOUBLE_EQ(MeridianbogenInterpolieren(p), 6096599.0);
+    p.regen.PunktHochwert = 6124428; // about half-way
+    EXPECT_NEAR(FusspunktbreiteBerechnen(p), 55.25, 0.0001);
+
+    // List on Sylt, 55°01' N, typed both ways: the Hochwert lies north of the 55-degree node.
+    geografisch(8, 26, 0, 55, 1, 0);
+    const int32_t rechts = p.regen.PunktRechtswert, hoch = p.regen.PunktHochwert;
+    EXPECT_GT(hoch, 6096599);
+    gaussKrueger(3463756, 6098601);
+    EXPECT_NEAR(p.regen.PunktBreite, 55.0167, 0.001);
+    EXPECT_NEAR(p.regen.PunktLaenge, 8.4333, 0.001);
+    EXPECT_NEAR(p.regen.PunktRechtswert, rechts, 150);
+    EXPECT_NEAR(p.regen.PunktHochwert, hoch, 150);
 }
 
 TEST_F(Umrechnung, AnAbsurdRechtswertOverflows)

@@ -35,6 +35,38 @@ TEST(KostraDateien, FixedColumnsReadAsTheNumberModuleReadsThem)
     EXPECT_EQ(IntegerAusSpalten(" 2,5", 1, 4), 2); // halves to even, as CInt
 }
 
+// The short way of the grid files and the number module give the same whole numbers, and refuse
+// the same texts.
+TEST(KostraDateien, WholeNumbersReadInPlaceAsTheNumberModuleReadsThem)
+{
+    for (const std::string feld :
+         {"   38", "38   ", " 104 ", "00042", "    0", "   -5", "  +12", "  2,5", "  3,5", " 1E3 ",
+          "\t  12", " 3 8 ", "     ", "  12a", "99999", "32767", "-0   ", "  ,5 ", "1.5  "}) {
+        const std::string zeile = "x" + feld + "y"; // the field in columns 2 to 6
+        int16_t kurz = -1, lang = -1;
+        const bool ok = ZahlAusSpalten<5>(zeile, 2, kurz);
+        EXPECT_EQ(ZahlAusSpalten(zeile, 2, 5, lang), ok) << feld;
+        try {
+            EXPECT_EQ(kurz, IntegerAusSpalten(zeile, 2, 5)) << feld;
+            EXPECT_EQ(lang, kurz) << feld;
+            EXPECT_TRUE(ok) << feld;
+        } catch (const platform::RuntimeError &) {
+            EXPECT_FALSE(ok) << feld;
+            EXPECT_EQ(kurz, -1) << feld;
+        }
+    }
+    for (const std::string feld : {" 3951550", "12345678", "99999999", "-1234567", " 395155 "}) {
+        int32_t wert = 0;
+        EXPECT_TRUE(ZahlAusSpalten<8>(feld, 1, wert)) << feld;
+        EXPECT_EQ(wert, LongAusSpalten(feld, 1, 8)) << feld;
+    }
+    int32_t wert = 7;
+    EXPECT_FALSE(ZahlAusSpalten<8>(" 39ä155", 1, wert));
+    EXPECT_EQ(wert, 7);
+    EXPECT_TRUE(ZahlAusSpalten<8>(" 395155", 1, wert)); // the line ends in the field, as Mid
+    EXPECT_EQ(wert, 395155);
+}
+
 TEST(KostraDateien, TheFilesLieInTheSubFolderQenOfTheCommonProgramFilesFolder)
 {
     support::Driver d;

@@ -119,6 +119,30 @@ TEST_F(Kostradaten, EverySiteLandsInTheCellOfDwdsGridWithItsRainDepths)
     }
 }
 
+TEST_F(Kostradaten, TheNorthOfSyltLiesInGermany)
+{
+    // List, 55°01' N, in DWD's cell 23/2, typed geographic and as Gauss-Krüger of zone 3.
+    geografisch({8, 26, 0, 55, 1, 0}, 0);
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_TRUE(d.messages().empty());
+    EXPECT_EQ(fld(12), "23");
+    EXPECT_EQ(fld(13), "2");
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 5.1f);
+    EXPECT_FLOAT_EQ(p.regen.ParameterW[0], static_cast<float>(w(5.1, 14.2)));
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[6], 15.1f);
+    EXPECT_FLOAT_EQ(p.regen.ParameterW[6], static_cast<float>(w(15.1, 44.4)));
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[17], 43.4f);
+    EXPECT_FLOAT_EQ(p.regen.ParameterW[17], static_cast<float>(w(43.4, 97.2)));
+
+    p.regen.RegenArtAktiv = RegenArtGaussKrueger;
+    p.regen.GKKoordinaten = {3463756, 6098601};
+    RegenParameterBerechnen(p);
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(fld(12), "23");
+    EXPECT_EQ(fld(13), "2");
+    EXPECT_TRUE(d.messages().empty());
+}
+
 TEST_F(Kostradaten, TheInterpolationOfHamburgByHand)
 {
     // Site 515 m west and 2008 m north of the centre of (35, 22): the neighbours are west
@@ -178,8 +202,8 @@ TEST_F(Kostradaten, TheFilesAreReadToTheirEndAndTheLastCellTakesTheSitesInsideIt
     // high: a site 4235 m north of its centre is still inside it.
     std::size_t zeilen = 0;
     const auto &v = p.vorgaben;
-    for (const auto &name : {v.RasterRegionalMt, v.RasterRegionalGt, v.RasterBundMt,
-                             v.RasterBundGt, v.ParameterDateiU, v.ParameterDateiW}) {
+    for (const auto &name : {v.RasterRegionalMt, v.RasterRegionalGt, v.RasterBundMt, v.RasterBundGt,
+                             v.ParameterDateiU, v.ParameterDateiW}) {
         const auto inhalt = DateiLesen(name);
         if (zeilen == 0)
             zeilen = inhalt.size();

@@ -2,6 +2,7 @@
 
 #include "support/driver.h"
 
+#include "common/textdatei.h"
 #include "frame/los.h"
 #include "frame/programm.h"
 
@@ -25,6 +26,10 @@ constexpr int32_t Nordwert(int v)
     return 5335000 - (v - 20) * 8450;
 }
 constexpr int32_t NordwertLetzte = 5326520; // (12, 21), the taller cell on the last line
+
+// Gauss-Krüger of a site in the national cell (13, 22), more than 10 000 m from every regional
+// centre.
+constexpr int32_t NurBundRechtswert = 4494394, NurBundHochwert = 5316209;
 
 // u(k) and w(k) of the c-th regional cell (1 to 6, in file order).
 inline float U(int c, int k)
@@ -95,6 +100,13 @@ protected:
         DatenpfadeSetzen(p);
     }
     std::filesystem::path datei(const std::string &name) const { return kopie_ / "Qen" / name; }
+    // Damages the copy: the lines of a file changed by `aendern`.
+    template <class Aendern> void aendern(const std::string &name, Aendern aendern)
+    {
+        auto zeilen = ruvo::DateiLesen(datei(name));
+        aendern(zeilen);
+        ruvo::DateiSchreiben(datei(name), zeilen);
+    }
 
     void punkt(int32_t ostwert, int32_t nordwert)
     {

@@ -4,6 +4,9 @@
 #include "rain/rasterfeldsuche.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -91,7 +94,7 @@ TEST_F(Suche, TheNationalSearchCountsLinesFromOneAndGivesTheCellNumbers)
     EXPECT_EQ(p.regen.GefundeneSpalte, 13); // only a hit changes them
 }
 
-TEST_F(Suche, AMissingFileCountsAsOutsideItsGrid)
+TEST_F(Suche, AMissingFileIsNamedAndItsGridFindsNothing)
 {
     struct Fall
     {
@@ -105,20 +108,63 @@ TEST_F(Suche, AMissingFileCountsAsOutsideItsGrid)
         ohne({f.fehlt});
         punkt(3960647, 5334619);
         RasterfeldSuchenRegional(p);
-        RasterfeldSuchenBund(p);
         EXPECT_EQ(p.bemessung.PruefungOk, f.regional) << f.fehlt;
+        EXPECT_EQ(p.regen.KostraDateiBeschaedigt, f.regional ? "" : datei(f.fehlt)) << f.fehlt;
+        RasterfeldSuchenBund(p);
         EXPECT_EQ(p.regen.ImBundesraster, f.bund) << f.fehlt;
+        EXPECT_EQ(p.regen.KostraDateiBeschaedigt, f.bund ? "" : datei(f.fehlt)) << f.fehlt;
     }
 }
 
-TEST_F(Suche, ACornerFileShorterThanItsCentreFileEndsTheSearchThere)
+TEST_F(Suche, EveryLineOfBothFilesIsCheckedBeforeACellIsTaken)
+{
+    using Zeilen = std::vector<std::string>;
+    struct Fall
+    {
+        const char *wie;
+        std::string datei;
+        std::function<void(Zeilen &)> aendern;
+    };
+    // The site lies in the cell of line 1; every damage is on a later line.
+    for (const Fall &f : std::vector<Fall>{
+             {"corner file a line short", "R2010gt.Vmk", [](Zeilen &z) { z.pop_back(); }},
+             {"corner file a line long", "R2010gt.Vmk", [](Zeilen &z) { z.push_back(z[0]); }},
+             {"corner line of another cell", "R2010gt.Vmk", [](Zeilen &z) { z[4][2] = '9'; }},
+             {"corner line cut short", "R2010gt.Vmk", [](Zeilen &z) { z[3].resize(70); }},
+             {"easting no number", "R2010mt.Vmk", [](Zeilen &z) { z[4][9] = 'x'; }},
+             {"cell number no number", "R2010mt.Vmk", [](Zeilen &z) { z[3][4] = '?'; }},
+             {"centre line cut short", "R2010mt.Vmk", [](Zeilen &z) { z[5].resize(20); }},
+             {"empty centre file", "R2010mt.Vmk", [](Zeilen &z) { z.clear(); }},
+             {"a letter beyond ASCII", "R2010mt.Vmk", [](Zeilen &z) { z[2].replace(20, 1, "ä"); }},
+         }) {
+        ohne({});
+        aendern(f.datei, f.aendern);
+        EXPECT_EQ(regional(3960647, 5334619), -1) << f.wie;
+        EXPECT_EQ(p.regen.KostraDateiBeschaedigt, datei(f.datei)) << f.wie;
+        EXPECT_EQ(p.regen.RasterfeldIndex, -1) << f.wie;
+        EXPECT_EQ(p.regen.MittelpunktRechtswert, 0) << f.wie;
+    }
+    // In their place a directory is no file either.
+    ohne({"R2010gt.Vmk"});
+    std::filesystem::create_directory(datei("R2010gt.Vmk"));
+    EXPECT_EQ(regional(3960647, 5334619), -1);
+    EXPECT_EQ(p.regen.KostraDateiBeschaedigt, datei("R2010gt.Vmk"));
+}
+
+TEST_F(Suche, LinesEndingInLfAloneOrInCrAloneReadAsWell)
 {
     ohne({});
-    auto ecken = ruvo::DateiLesen(datei("R2010gt.Vmk"));
-    ecken.resize(4);
-    ruvo::DateiSchreiben(datei("R2010gt.Vmk"), ecken);
-    // The site lies in the cell of line 4; the search stops reading line 4 with the hit of line 1.
-    EXPECT_EQ(regional(Ostwert(11) + 100, Nordwert(21)), 1);
+    for (const char *ende : {"\n", "\r"}) {
+        for (const char *name : {"R2010mt.Vmk", "R2010gt.Vmk"}) {
+            std::string inhalt;
+            for (const auto &zeile :
+                 ruvo::DateiLesen(RUVO_FIXTURES "/qen-raster/Qen/" + std::string(name)))
+                inhalt += zeile + ende;
+            std::ofstream(datei(name), std::ios::binary) << inhalt;
+        }
+        EXPECT_EQ(regional(Ostwert(11) + 100, Nordwert(21)), 4) << int(ende[0]);
+        EXPECT_EQ(p.regen.KostraDateiBeschaedigt, "");
+    }
 }
 
 TEST_F(Suche, TheCentreTextsTellDistanceAndDirectionFromTheSite)

@@ -3,6 +3,8 @@
 #include "common/typen.h"
 #include "rain/regenparameter.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,14 +109,13 @@ TEST_F(Dispatcher, TheSameSiteTypedGeographicLandsInTheSameCell)
 
 TEST_F(Dispatcher, ASiteOnlyInTheNationalGridReadsNoParameters)
 {
-    ohne({"R2010mt.Vmk"});
-    gaussKrueger(4478481, 5333244, 1);
+    gaussKrueger(NurBundRechtswert, NurBundHochwert, 1);
     EXPECT_EQ(p.bemessung.PruefungOk, 2);
     EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Punkt liegt außerhalb von Velmark."});
     EXPECT_EQ(d.messages()[0].title, "Fehler");
     EXPECT_EQ(d.messages()[0].style, 16);
     EXPECT_EQ(felder({12, 13, 14, 19, 20}),
-              (std::vector<std::string>{"11", "20", "alt", "  ", "  "}));
+              (std::vector<std::string>{"13", "22", "alt", "  ", "  "}));
     EXPECT_EQ(p.regen.ParameterU[6], 9);
     EXPECT_EQ(p.regen.ParameterW[6], 3);
     EXPECT_EQ(p.regen.KostraUText[6], "9");
@@ -155,13 +156,86 @@ TEST_F(Dispatcher, ASiteOutsideBothGridsEmptiesTheFieldsOfTheOtherKindAndTheCell
     }
 }
 
-TEST_F(Dispatcher, WithoutAnyGridFileEverySiteIsOutside)
+TEST_F(Dispatcher, WithoutTheGridFilesTheLookupSaysTheDataAreDamaged)
 {
     d.services().folders.commonProgramFiles = RUVO_FIXTURES "/gibt-es-nicht";
     DatenpfadeSetzen(p);
+    p.bemessung.PruefungOk = 1;
     gaussKrueger(4478481, 5333244);
     EXPECT_EQ(p.bemessung.PruefungOk, 0);
-    EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Punkt liegt außerhalb von Deutschland."});
+    EXPECT_EQ(d.messageTexts(),
+              std::vector<std::string>{"Die KOSTRA-Daten des Programms sind beschädigt:\r\r" +
+                                       p.vorgaben.RasterRegionalMt});
+}
+
+TEST_F(Dispatcher, ADamagedGridFileEndsTheLookupWithOneMessageAndNoCell)
+{
+    using Zeilen = std::vector<std::string>;
+    struct Fall
+    {
+        const char *wie;
+        std::string datei;
+        std::function<void(Zeilen &)> aendern; // none: the file is missing
+        int32_t rechts = 4478481, hoch = 5333244;
+    };
+    for (const Fall &f : std::vector<Fall>{
+             {"w file missing", "para2010.www", nullptr},
+             {"u file missing", "para2010.uuu", nullptr},
+             {"corner file missing", "R2010gt.Vmk", nullptr},
+             // Far from the site's cell and its neighbours.
+             {"w line of another cell", "para2010.www", [](Zeilen &z) { z[3][3] = '7'; }},
+             {"u file a line short", "para2010.uuu", [](Zeilen &z) { z.pop_back(); }},
+             {"centre line no number", "R2010mt.Vmk", [](Zeilen &z) { z[5][10] = 'x'; }},
+             {"national corner file missing", "R2010gt.BRD", nullptr, NurBundRechtswert,
+              NurBundHochwert},
+             {"national centre line no number", "R2010mt.BRD", [](Zeilen &z) { z[19][17] = '-'; },
+              NurBundRechtswert, NurBundHochwert},
+         }) {
+        ohne({});
+        if (f.aendern)
+            aendern(f.datei, f.aendern);
+        else
+            std::filesystem::remove(datei(f.datei));
+        for (int i = 0; i <= 21; ++i)
+            formular().Fld(i).setText("alt");
+        d.clearMessages();
+        p.bemessung.PruefungOk = 1;
+        gaussKrueger(f.rechts, f.hoch, 1);
+        EXPECT_EQ(p.bemessung.PruefungOk, 0) << f.wie;
+        ASSERT_EQ(d.messages().size(), 1u) << f.wie;
+        EXPECT_EQ(d.messages()[0].prompt,
+                  "Die KOSTRA-Daten des Programms sind beschädigt:\r\r" + datei(f.datei).string())
+            << f.wie;
+        EXPECT_EQ(d.messages()[0].title, "Fehler");
+        EXPECT_EQ(d.messages()[0].style, 16);
+        EXPECT_EQ(felder({12, 13, 19, 20}), (std::vector<std::string>{"", "", "", ""})) << f.wie;
+        // Nothing of the cell is taken: u and w, the interpolation, the typed fields stay.
+        EXPECT_EQ(felder({4, 6, 14}), (std::vector<std::string>{"alt", "alt", "alt"})) << f.wie;
+        EXPECT_EQ(p.regen.ParameterU[6], 9) << f.wie;
+        EXPECT_EQ(p.regen.ParameterW[17], 3) << f.wie;
+        EXPECT_EQ(p.regen.KostraUText[6], "9") << f.wie;
+        EXPECT_EQ(p.regen.RegenRasterHorizontal, " 1") << f.wie;
+        EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "alt") << f.wie;
+        EXPECT_EQ(p.projekt.GeoKoordinatenText[0], "geo") << f.wie;
+    }
+}
+
+TEST_F(Dispatcher, TheSameNumbersWrittenOtherwiseNameTheSameCell)
+{
+    gaussKrueger(4478481, 5333244, 1);
+    const auto u = p.regen.ParameterU, w = p.regen.ParameterW;
+    ohne({});
+    // The site's cell (11, 20) with leading zeros in its centre line, its w line left-aligned.
+    aendern("R2010mt.Vmk", [](std::vector<std::string> &z) { z[1].replace(0, 6, "020011"); });
+    aendern("para2010.www", [](std::vector<std::string> &z) { z[1].replace(0, 4, "11  "); });
+    aendern("R2010gt.Vmk", [](std::vector<std::string> &z) { z[2].replace(0, 6, " 20+12"); });
+    p.regen.ParameterU.fill(9);
+    gaussKrueger(4478481, 5333244, 1);
+    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_TRUE(d.messages().empty());
+    EXPECT_EQ(felder({12, 13}), (std::vector<std::string>{"11", "20"}));
+    EXPECT_EQ(p.regen.ParameterU, u);
+    EXPECT_EQ(p.regen.ParameterW, w);
 }
 
 TEST_F(Dispatcher, AFaultBeforeTheLookupLeavesTheStepResultAndTheTwoBlanks)
