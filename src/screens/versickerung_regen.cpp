@@ -153,6 +153,9 @@ void VersickerungForm::regenAusDatei()
 
     d.GKKoordinatenText.fill("");
     d.GeoKoordinatenText.fill("");
+    // Fields 19 and 20 show where the cell centre lies: that belongs to the rain source as well.
+    d.MittelpunktOstWest.clear();
+    d.MittelpunktNordSued.clear();
     for (int i : {18, 3, 12, 13, 14, 19, 20})
         Fld(i).setText("");
     Knopf(0).setValue(false);

@@ -159,9 +159,17 @@ TEST_F(Regenquelle, AFileRefusedAsNoRainFileIsNoRainSource)
     EXPECT_EQ(meldungen(), std::vector<std::string>{"Das ist keine Regendatei."});
     EXPECT_EQ(p.bemessung.PruefungOk, 0);
     EXPECT_EQ(p.projekt.Regendatei, "");
+    // Where the grid cell of the file before lay is no longer said either.
+    EXPECT_EQ(p.projekt.MittelpunktOstWest, "");
+    EXPECT_EQ(p.projekt.MittelpunktNordSued, "");
 
     d.clearMessages();
     muldeOeffnen();
+    for (int i = 0; i <= 40; ++i) {
+        if (mulde().hasControl("Fld", i)) {
+            EXPECT_EQ(mulde().Fld(i).Text().find(" km "), std::string::npos) << i;
+        }
+    }
     rechnen();
     EXPECT_EQ(meldungen(), std::vector<std::string>{"unvollständige Regendaten."});
     EXPECT_TRUE(ergebnisseLeer());
