@@ -412,6 +412,13 @@ void RegendateiSpeichern(Programm &p)
     } catch (const RuntimeError &) {
         return; // cancelled: nothing is written
     }
+    // The project form takes only files of this ending: a name typed without it gets it.
+    const auto endetAuf = [&ziel](std::string_view endung) {
+        return ziel.size() >= endung.size() &&
+               ziel.compare(ziel.size() - endung.size(), endung.size(), endung) == 0;
+    };
+    if (!endetAuf(".str") && !endetAuf(".STR"))
+        ziel += ".str";
     try {
         if (!ErsetzenErlaubt(p, ziel))
             return;

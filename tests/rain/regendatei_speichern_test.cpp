@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -67,12 +68,14 @@ TEST_F(RegendateiSpeichern, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 {
     eingabeOeffnen(4);
     const path ziel = dokumente / "station.str";
-    for (int antwort : {7, 6}) {
-        SCOPED_TRACE(antwort);
+    // A name typed without ".str" gets it, and the question is about that file.
+    for (const auto &[antwort, gewaehlt] :
+         {std::pair{7, ziel}, std::pair{6, ziel}, std::pair{6, dokumente / "station"}}) {
+        SCOPED_TRACE(gewaehlt.string() + " " + std::to_string(antwort));
         std::ofstream(ziel, std::ios::binary) << "alte Reihe\r\n";
         d.clearMessages();
         d.answer(antwort);
-        d.chooseFile(ziel.string());
+        d.chooseFile(gewaehlt.string());
         ruvo::RegendateiSpeichern(p);
         ASSERT_EQ(d.messages().size(), 1u);
         EXPECT_EQ(d.messages()[0].prompt, "Die Datei " + ziel.string() +
@@ -80,6 +83,7 @@ TEST_F(RegendateiSpeichern, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
         EXPECT_EQ(dateiInhalt(ziel) == "alte Reihe\r\n", antwort == 7);
         EXPECT_EQ(p.vorgaben.LetzterRegenpfad == ziel.string(), antwort == 6);
+        EXPECT_FALSE(fs::exists(dokumente / "station"));
     }
 }
 
