@@ -186,7 +186,8 @@ QRect textRoom(QLineEdit &edit)
     return box.adjusted(2 + m.left(), 0, -2 - m.right(), 0);
 }
 
-// Display fields that the program fills, with the widest value they get.
+// Display fields that the program fills, with the widest value they get (grid numbers come with
+// the blank of their sign).
 TEST(ValueFit, NarrowDisplayFieldsHoldTheirValues)
 {
     struct Fall
@@ -195,7 +196,7 @@ TEST(ValueFit, NarrowDisplayFieldsHoldTheirValues)
         int feld;
         const char *text;
     };
-    const Fall faelle[] = {{"Starkreg", 15, "88"}, {"Starkreg", 16, "888"}};
+    const Fall faelle[] = {{"Starkreg", 15, " 88"}, {"Starkreg", 16, " 88"}};
     Program program;
     for (const Fall &f : faelle) {
         platform::Form &form = program.p.formular(f.form);
