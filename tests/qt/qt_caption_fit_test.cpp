@@ -172,6 +172,44 @@ TEST_P(CaptionFit, EveryCaptionFitsItsControl)
     EXPECT_GT(checked, 0);
 }
 
+// The room a one-line text box gives its text: inside the frame and the text margins, less the 2
+// pixels the line edit keeps on either side.
+QRect textRoom(QLineEdit &edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    QRect box = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins m = edit.textMargins();
+    return box.adjusted(2 + m.left(), 0, -2 - m.right(), 0);
+}
+
+// Display fields that the program fills, with the widest value they get (grid numbers come with
+// the blank of their sign).
+TEST(ValueFit, NarrowDisplayFieldsHoldTheirValues)
+{
+    struct Fall
+    {
+        const char *form;
+        int feld;
+        const char *text;
+    };
+    const Fall faelle[] = {{"Starkreg", 15, " 88"}, {"Starkreg", 16, " 88"}};
+    Program program;
+    for (const Fall &f : faelle) {
+        platform::Form &form = program.p.formular(f.form);
+        form.Fld(f.feld).setText(f.text);
+        program.view.refresh();
+        auto *edit = qobject_cast<QLineEdit *>(program.view.widgetOf(form.Fld(f.feld)));
+        ASSERT_NE(edit, nullptr) << f.form << " " << f.feld;
+        const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+        EXPECT_LE(needed, textRoom(*edit).width())
+            << f.form << ".Fld(" << f.feld << ") \"" << f.text << "\"";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, CaptionFit,
                          testing::Values("Startblatt", "Versickerung", "Fläche", "Mulde", "Rigole",
                                          "RigMul", "Schacht", "Becken", "Flächenblatt", "SOSF1",

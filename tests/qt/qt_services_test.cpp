@@ -1,3 +1,4 @@
+#include "platform/qt/main_window.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_service.h"
@@ -80,6 +81,23 @@ TEST(QtMessageBoxTest, AnswersComeBackAsTheProgramsNumbers)
         EXPECT_EQ(text, "Erfasste Daten gehen verloren.\nWeitermachen ?");
         EXPECT_EQ(hadNo, (c.style & 0x0F) == 4);
     }
+}
+
+// Right after one box has closed no window is active: the next box still belongs to the main
+// window and stands over it, not in the middle of the screen.
+TEST(QtMessageBoxTest, WithNoWindowActiveTheBoxBelongsToTheMainWindow)
+{
+    qt::MainWindow main;
+    main.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget *owner = nullptr;
+    whenMessageBoxShows([&](QMessageBox &box) {
+        owner = box.parentWidget();
+        box.button(QMessageBox::Ok)->click();
+    });
+    QtMessageBox().show("Maximal zulässige Entleerungszeit überschritten.", 48, "Hinweis");
+    EXPECT_EQ(owner, &main);
 }
 
 TEST(QtMessageBoxTest, SecondButtonIsTheDefaultWhenAsked)

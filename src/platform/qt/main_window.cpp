@@ -1,5 +1,6 @@
 #include "platform/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -36,6 +37,18 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (onGeometryChanged)
         onGeometryChanged();
+}
+
+QWidget *dialogOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (dynamic_cast<MainWindow *>(top) && top->isVisible())
+            return top;
+    return nullptr;
 }
 
 } // namespace platform::qt

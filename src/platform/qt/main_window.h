@@ -29,4 +29,9 @@ private:
     QMdiArea *area_;
 };
 
+// The window a dialog or message box belongs to: the modal window open, else the active window,
+// else the main window. Right after a box has closed no window is active yet, and a box without
+// owner would stand in the middle of the screen instead of over the program.
+QWidget *dialogOwner();
+
 } // namespace platform::qt

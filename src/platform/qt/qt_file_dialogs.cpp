@@ -1,5 +1,6 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include "platform/qt/main_window.h"
 #include "platform/runtime_error.h"
 
 #include <QApplication>
@@ -52,9 +53,7 @@ std::string QtFileDialogs::showSave(const FileDialogRequest &request)
 
 std::string QtFileDialogs::run(const FileDialogRequest &request, bool save)
 {
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
+    QWidget *parent = dialogOwner();
     QFileDialog dialog(parent, QString::fromStdString(request.title),
                        dialogFolder(request.initDir));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_message_box.h"
 
 #include "platform/qt/appearance.h"
+#include "platform/qt/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,9 +75,7 @@ int messageBoxAnswer(QMessageBox::StandardButton button)
 int QtMessageBox::show(const std::string &prompt, int style, const std::string &title)
 {
     MessageBoxLayout layout = messageBoxLayout(style);
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
+    QWidget *parent = dialogOwner();
     QMessageBox box(layout.icon,
                     title.empty() ? QStringLiteral("Ruvo") : QString::fromStdString(title),
                     displayText(prompt), layout.buttons, parent);

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_print_service.h"
 
+#include "platform/qt/main_window.h"
 #include "platform/runtime_error.h"
 
 #include <QApplication>
@@ -73,9 +74,7 @@ void QtPrintService::showPrintDialog()
     std::string offered = !default_.empty() ? default_ : (device_ ? device_->deviceName() : "");
     if (!offered.empty())
         chosen->setPrinterName(QString::fromStdString(offered));
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
+    QWidget *parent = dialogOwner();
     QPrintDialog dialog(chosen.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)

@@ -45,6 +45,10 @@ TextBoxView::TextBoxView(ViewContext &context, Control &control, QWidget *parent
         // No setMaxLength: the model limits what is typed, and a text the program writes is never
         // cut.
         line_->setDragEnabled(false);
+        // No room besides the text inside the frame, as in an edit control of the old window
+        // system with a bitmap font: the 15 pixels of the statistics window's grid number hold
+        // " 50" whole.
+        line_->setTextMargins(-2, 0, -2, 0);
         line_->setAlignment(horizontalAlignment(control.Alignment()) | Qt::AlignVCenter);
         setWidget(line_);
         connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { mirrorCaret(); });
