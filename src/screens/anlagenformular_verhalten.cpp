@@ -7,6 +7,7 @@
 #include "design/eingabenpruefung.h"
 #include "design/feldpruefung.h"
 #include "design/regendatenpruefung.h"
+#include "design/warnliste.h"
 #include "frame/blattaktivieren.h"
 #include "frame/formulardaten.h"
 #include "frame/leeren.h"
@@ -377,6 +378,8 @@ void AnlagenFormular::ergebnisseLeeren()
         return;
     Flagge leeren(leeren_);
     ErgebnisseLeeren(p_);
+    // The warnings of the emptied results would otherwise still be printed beside the new inputs.
+    WarnlisteLeeren(p_.bemessung);
 }
 
 void AnlagenFormular::feldSperren(int feld, bool gesperrt)

@@ -269,4 +269,36 @@ TEST_F(Eigenheiten, BasinFactorIsJudgedOnlyByTheCommandsCheck)
     EXPECT_TRUE(d.services().files.calls.empty());
 }
 
+// The warnings on the printed page belong to the results on the form as well.
+TEST_F(Eigenheiten, AnInputChangeTakesTheWarningsOffThePrintedPage)
+{
+    p.projekt.EntleerungszeitMaxMuldeText = "1"; // the swale cannot empty that fast
+    auto &pd = p.projekt;
+    pd.HaeufigkeitMuldeText = "0,2";
+    pd.SickerflaecheMuldeText = "150";
+    oeffnen(ruvo::BlattMulde);
+    auto warnungen = [&] {
+        std::vector<std::string> texte;
+        bool danach = false;
+        for (const auto &t : d.pages("Drucker").back()) {
+            if (t.text == "Warnungen und Hinweise")
+                danach = true;
+            else if (danach)
+                texte.push_back(t.text);
+        }
+        return texte;
+    };
+    rechnen();
+    d.clearMessages();
+    d.choosePrinter("Drucker");
+    menue("TastenD1", 1);
+    ASSERT_FALSE(warnungen().empty());
+    EXPECT_NE(warnungen().front(), "Keine vorhanden.");
+
+    eingeben(17, "160");
+    d.choosePrinter("Drucker");
+    menue("TastenD1", 1);
+    EXPECT_EQ(warnungen(), std::vector<std::string>{"Keine vorhanden."});
+}
+
 } // namespace
