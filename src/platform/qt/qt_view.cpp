@@ -269,15 +269,20 @@ void QtView::syncMainWindow()
         mainTop_ = main->Top();
         mainWidth_ = main->Width();
         mainHeight_ = main->Height();
-        QRect outer = twips_.rect(mainLeft_, mainTop_, mainWidth_, mainHeight_);
-        // The form's size is the outer size; Qt sizes the inside of a top-level window.
-        QSize frame = main_->frameGeometry().size() - main_->geometry().size();
-        main_->move(outer.topLeft());
-        main_->resize(outer.size() - frame);
+        placeMainWindow();
     }
     if (main->Visible() && !main_->isVisible())
         main_->show();
     mainFirst_ = false;
+}
+
+void QtView::placeMainWindow()
+{
+    QRect outer = twips_.rect(mainLeft_, mainTop_, mainWidth_, mainHeight_);
+    // The form's size is the outer size; Qt sizes the inside of a top-level window.
+    mainFrame_ = main_->frameGeometry().size() - main_->geometry().size();
+    main_->move(outer.topLeft());
+    main_->resize(outer.size() - mainFrame_);
 }
 
 void QtView::userMovedMainWindow()
@@ -287,12 +292,23 @@ void QtView::userMovedMainWindow()
     Form *main = desktop_.mainForm();
     if (!main)
         return;
+    // A frame the window manager put round the window after it was placed changes no size the
+    // program gave: the inside is sized again for it. The place is the user's, or the manager's.
+    const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
+    const bool neuGerahmt = frame != mainFrame_;
+    if (neuGerahmt) {
+        mainFrame_ = frame;
+        SyncScope scope(syncing_);
+        main_->resize(twips_.rect(0, 0, mainWidth_, mainHeight_).size() - frame);
+    }
     // The program reads where the user put its main window.
     QRect outer = main_->frameGeometry();
     mainLeft_ = twips_.twips(outer.x());
     mainTop_ = twips_.twips(outer.y());
-    mainWidth_ = twips_.twips(outer.width());
-    mainHeight_ = twips_.twips(outer.height());
+    if (!neuGerahmt) {
+        mainWidth_ = twips_.twips(outer.width());
+        mainHeight_ = twips_.twips(outer.height());
+    }
     main->Move(mainLeft_, mainTop_, mainWidth_, mainHeight_);
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <map>
 #include <memory>
@@ -84,6 +85,7 @@ private:
     void syncPointer();
     void flushGraveyard();
     void userActivated(QWidget *subWindow);
+    void placeMainWindow();
     void userMovedMainWindow();
     bool modalOpen(uint64_t formId) const;
 
@@ -101,6 +103,7 @@ private:
     bool mainFirst_ = true;
     std::string mainCaption_;
     int mainLeft_ = 0, mainTop_ = 0, mainWidth_ = 0, mainHeight_ = 0;
+    QSize mainFrame_; // the window manager's frame when the model's place was last applied
     uint32_t mainBack_ = 0;
 };
 
