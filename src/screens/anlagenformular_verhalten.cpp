@@ -264,10 +264,14 @@ void AnlagenFormular::rechnen()
             if (b.PruefungOk != 0) {
                 EingabenPruefen(p);
                 if (b.PruefungOk != 0) {
-                    // Results beside a rain file that can no longer be used would rest on it.
-                    if (p.regen.RegenArtAktiv == RegenArtDatei && !ProjektRegendateiLesen(p))
+                    // Results beside a rain file that can no longer be used would rest on it:
+                    // they go before its message is shown.
+                    bool regenBrauchbar = true;
+                    if (p.regen.RegenArtAktiv == RegenArtDatei) {
                         ergebnisseLeeren();
-                    else
+                        regenBrauchbar = ProjektRegendateiLesen(p);
+                    }
+                    if (regenBrauchbar)
                         AnlageBemessen(p);
                 }
             }
