@@ -4,6 +4,28 @@
 
 namespace ruvo {
 
+namespace {
+
+// Project files written on the old platform name their rain file with "\".
+std::size_t LetzterTrenner(const std::string &pfad)
+{
+    return pfad.find_last_of("/\\");
+}
+
+} // namespace
+
+std::string NameOhneOrdner(const std::string &pfad)
+{
+    const std::size_t trenner = LetzterTrenner(pfad);
+    return trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
+}
+
+std::string Ordner(const std::string &pfad)
+{
+    const std::size_t trenner = LetzterTrenner(pfad);
+    return trenner == std::string::npos ? std::string() : pfad.substr(0, trenner + 1);
+}
+
 std::string OrdnerPfad(Programm &p, platform::SpecialFolder ordner)
 {
     return p.desktop.services().folders.path(ordner);

@@ -1,22 +1,12 @@
 #include "reports/starkregenblock.h"
 
+#include "frame/pfadermitteln.h"
 #include "frame/programm.h"
 #include "reports/berichtsseite.h"
 
 #include <string>
 
 namespace ruvo {
-
-namespace {
-
-// A rain file is named without its folder, whichever separator the path was written with.
-std::string OhneOrdner(const std::string &pfad)
-{
-    const std::size_t trenner = pfad.find_last_of("/\\");
-    return trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
-}
-
-} // namespace
 
 void StarkregenblockDrucken(Programm &p, Berichtsseite &s, int y0, int versatz)
 {
@@ -32,7 +22,7 @@ void StarkregenblockDrucken(Programm &p, Berichtsseite &s, int y0, int versatz)
     const std::string beschriftung = "DWD Station : ";
     s.text(y, u, beschriftung);
     // Between its label and the next one, a blank's width away from it, never over either.
-    s.rechtsImRaum(y, 4.8, OhneOrdner(w[3]), RandStation, u + s.breite(beschriftung),
+    s.rechtsImRaum(y, 4.8, NameOhneOrdner(w[3]), RandStation, u + s.breite(beschriftung),
                    s.spalte(5.9) - s.breite(" "));
     s.text(y, s.spalte(5.9), "Räumlich interpoliert ? ");
     s.rechts(y, 8.3, d.RaeumlichInterpoliert, RandWert);
