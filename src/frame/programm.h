@@ -7,6 +7,7 @@
 #include "frame/vorgaben.h"
 #include "help/hilfewerte.h"
 #include "platform/desktop.h"
+#include "rain/rasterdatei.h"
 #include "rain/regenwerte.h"
 #include "reports/berichtswerte.h"
 #include "screens/flaechenblattwerte.h"
@@ -35,6 +36,10 @@ struct Programm
     Berichtswerte bericht;
     Hilfewerte hilfe;
     Flaechenblattwerte flaechenblatt;
+    // The buffers the grid lookup reads its files into, kept so that a lookup does not start
+    // from fresh memory. No rain values: a copy of the rain values taken while a rain file is
+    // read must not copy the grid files with them.
+    Rasterpuffer rasterdateien;
 
     // The form the shared procedures read and fill; loaded afresh when it was unloaded.
     platform::Form &aktuell() { return desktop.form(blatt.AktuellesFormular); }

@@ -185,14 +185,14 @@ std::string kilometer(float meter)
 
 void RasterfeldSuchenRegional(Programm &p)
 {
-    auto &b = p.regen.Rasterdateien;
+    auto &b = p.rasterdateien;
     suchen(p, b.regionalMitten, p.vorgaben.RasterRegionalMt, b.regionalEcken,
            p.vorgaben.RasterRegionalGt, false, p.bemessung.PruefungOk, &b.regionaleZellen);
 }
 
 void RasterfeldSuchenBund(Programm &p)
 {
-    auto &b = p.regen.Rasterdateien;
+    auto &b = p.rasterdateien;
     suchen(p, b.bundMitten, p.vorgaben.RasterBundMt, b.bundEcken, p.vorgaben.RasterBundGt, true,
            p.regen.ImBundesraster, nullptr);
 }

@@ -7,7 +7,7 @@ struct Programm;
 // Finding the grid cell of the site (`PunktRechtswert`, `PunktHochwert`, already in the grid
 // system): the nearest cell centre closer than 10 000 m wins, of equal ones the first in the file.
 // Each search reads its centre file and its corner file once, into the kept buffers of
-// `Rasterdateien`, and checks every line: both files there, every centre line with its cell
+// `rasterdateien`, and checks every line: both files there, every centre line with its cell
 // numbers and coordinates, every corner line complete and of the same cell, both of one length.
 // Damaged files leave the name of the first one in `KostraDateiBeschaedigt` (else it is empty),
 // the result flag 0 and the previous cell.

@@ -89,7 +89,7 @@ float geteilt(float produkt)
 bool RasterwerteLesen(Programm &p)
 {
     auto &r = p.regen;
-    auto &b = r.Rasterdateien;
+    auto &b = p.rasterdateien;
     r.KostraDateiBeschaedigt.clear();
     auto beschaedigt = [&](const Rasterdatei &datei) {
         r.KostraDateiBeschaedigt = datei.Pfad();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rain/rasterdatei.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -68,8 +66,6 @@ struct Regenwerte
     int16_t RegenInterpolation = 0; // 1 ja, 0 nein, -1 not chosen
     // The grid file that the last search or reading of u and w found damaged, else empty.
     std::string KostraDateiBeschaedigt;
-    // Buffers the grid files are read into, kept so that a lookup does not start from fresh memory.
-    Rasterpuffer Rasterdateien;
 
     // Standard statistics: n in 1/a of the eight columns (the ninth stays 0), and rain depth hN in
     // mm and intensity rN in l/(s*ha) per column c (0 to 8) and duration i (0 to 18); only c 0 to 7
