@@ -577,15 +577,7 @@ void Desktop::dispatch(const std::function<void()> &handler)
         return;
     {
         DepthGuard guard(depth_);
-        try {
-            handler();
-        } catch (const RuntimeError &e) {
-            reportError("", e.number(), e.what());
-        } catch (const std::exception &e) {
-            if (passesThrough && passesThrough(e))
-                throw;
-            reportException(e);
-        }
+        runReported(handler);
     }
     if (depth_ == 0) {
         drain();
@@ -600,15 +592,20 @@ void Desktop::drain()
         auto next = std::move(deferred_.front());
         deferred_.pop_front();
         DepthGuard guard(depth_);
-        try {
-            next();
-        } catch (const RuntimeError &e) {
-            reportError("", e.number(), e.what());
-        } catch (const std::exception &e) {
-            if (passesThrough && passesThrough(e))
-                throw;
-            reportException(e);
-        }
+        runReported(next);
+    }
+}
+
+void Desktop::runReported(const std::function<void()> &run)
+{
+    try {
+        run();
+    } catch (const RuntimeError &e) {
+        reportError("", e.number(), e.what());
+    } catch (const std::exception &e) {
+        if (passesThrough && passesThrough(e))
+            throw;
+        reportException(e);
     }
 }
 

@@ -107,6 +107,9 @@ public:
     // Runs an event handler. Focus moves that it requests are delivered after it, in order; a
     // run-time error, or any other exception, that escapes it is reported, not fatal.
     void dispatch(const std::function<void()> &handler);
+    // Runs a step outside any handler (start-up, input the view forwards) with the same rule:
+    // an exception that leaves it is reported, not fatal.
+    void runReported(const std::function<void()> &run);
     bool inHandler() const { return depth_ > 0; }
 
     // Called by forms.

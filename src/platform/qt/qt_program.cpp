@@ -4,7 +4,6 @@
 #include "platform/qt/appearance.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
-#include "platform/runtime_error.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -33,13 +32,7 @@ int runQtProgram(int argc, char **argv, const std::string &dataFolder,
     QtView view(desktop);
     desktop.setView(&view);
 
-    try {
-        startUp(desktop);
-    } catch (const RuntimeError &e) {
-        desktop.reportError("", e.number(), e.what());
-    } catch (const std::exception &e) {
-        desktop.reportException(e);
-    }
+    desktop.runReported([&] { startUp(desktop); });
     if (desktop.ended())
         return 0;
     view.refresh();

@@ -6,7 +6,6 @@
 #include "platform/qt/form_widget.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/modal_dialog.h"
-#include "platform/runtime_error.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -83,13 +82,7 @@ QtView::QtView(Desktop &desktop)
 {
     main_->onCloseRequest = [this] {
         if (!desktop_.ended()) {
-            try {
-                desktop_.userCloseMain();
-            } catch (const RuntimeError &e) {
-                desktop_.reportError("", e.number(), e.what());
-            } catch (const std::exception &e) {
-                desktop_.reportException(e);
-            }
+            desktop_.runReported([this] { desktop_.userCloseMain(); });
             refresh();
         }
         return desktop_.ended();
@@ -132,13 +125,7 @@ void QtView::forward(uint64_t formId, const std::function<void(Desktop &)> &inpu
 {
     if (desktop_.ended() || syncing_ || !isLive(formId))
         return;
-    try {
-        input(desktop_);
-    } catch (const RuntimeError &e) {
-        desktop_.reportError("", e.number(), e.what());
-    } catch (const std::exception &e) {
-        desktop_.reportException(e);
-    }
+    desktop_.runReported([this, &input] { input(desktop_); });
     // The model refreshes after what it accepted; what it refused must be undone on screen too.
     refresh();
 }
