@@ -45,16 +45,6 @@ int16_t IntegerAusSpalten(std::string_view zeile, int erste, int laenge)
     return CInt(Spalten(zeile, erste, laenge));
 }
 
-bool kostradetail::ganzzahlDurchZahlen(std::string_view zeile, int erste, int laenge, int16_t &wert)
-{
-    return durchZahlen(zeile, erste, laenge, wert);
-}
-
-bool kostradetail::ganzzahlDurchZahlen(std::string_view zeile, int erste, int laenge, int32_t &wert)
-{
-    return durchZahlen(zeile, erste, laenge, wert);
-}
-
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, int16_t &wert)
 {
     return durchZahlen(zeile, erste, laenge, wert);

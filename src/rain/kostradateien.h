@@ -18,17 +18,12 @@ float SingleAusSpalten(std::string_view zeile, int erste, int laenge);
 int16_t IntegerAusSpalten(std::string_view zeile, int erste, int laenge);
 int32_t LongAusSpalten(std::string_view zeile, int erste, int laenge);
 
-// The same without the run-time error: false when the columns hold no number of the type. The
-// plain whole numbers of the grid files (digits with blanks around them) are read in place, every
-// other form goes through the number module, so both give the same value.
+// The same without the run-time error: false when the columns hold no number of the type.
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, int16_t &wert);
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, int32_t &wert);
 bool ZahlAusSpalten(std::string_view zeile, int erste, int laenge, float &wert);
 
 namespace kostradetail {
-
-bool ganzzahlDurchZahlen(std::string_view zeile, int erste, int laenge, int16_t &wert);
-bool ganzzahlDurchZahlen(std::string_view zeile, int erste, int laenge, int32_t &wert);
 
 // Up to eight columns of digits with blanks around them, the form every whole number of the grid
 // files has, read eight bytes at a time; false for any other form, which the caller then reads the
@@ -95,17 +90,19 @@ inline bool schlicht(std::string_view zeile, int erste, Ganz &wert)
 
 } // namespace kostradetail
 
-// The same for columns known when compiling, the way the grid files are read.
+// The same for columns known when compiling, the way the grid files are read: their plain whole
+// numbers (digits with blanks around them) are read in place, every other form goes through the
+// number module, so both give the same value.
 template <int Laenge> inline bool ZahlAusSpalten(std::string_view zeile, int erste, int16_t &wert)
 {
     return kostradetail::schlicht<int16_t, Laenge>(zeile, erste, wert) ||
-           kostradetail::ganzzahlDurchZahlen(zeile, erste, Laenge, wert);
+           ZahlAusSpalten(zeile, erste, Laenge, wert);
 }
 
 template <int Laenge> inline bool ZahlAusSpalten(std::string_view zeile, int erste, int32_t &wert)
 {
     return kostradetail::schlicht<int32_t, Laenge>(zeile, erste, wert) ||
-           kostradetail::ganzzahlDurchZahlen(zeile, erste, Laenge, wert);
+           ZahlAusSpalten(zeile, erste, Laenge, wert);
 }
 
 } // namespace ruvo
