@@ -115,6 +115,55 @@ TEST_F(Projekt, OeffnenFillsTheFormFromTheFileAsItWasSaved)
     EXPECT_EQ(text(0), "Dornalt");
 }
 
+// A coordinate command clears the interpolation with its options: field 14 too, so the next
+// lookup waits for a choice and nothing unchosen reaches a facility form or the file.
+TEST_F(Projekt, ACoordinateCommandEmptiesTheInterpolationChoice)
+{
+    auto ort = [&](int art) {
+        if (art == 6)
+            eingeben(4, {"4478481", "5333244"});
+        else
+            eingeben(6, {"9", "59", "32", "53", "33", "01"});
+    };
+    struct
+    {
+        int vorher, nachher;
+    } const faelle[] = {{6, 7}, {7, 6}, {7, 7}};
+    for (const auto &fall : faelle) {
+        const std::string name =
+            std::to_string(fall.vorher) + " -> " + std::to_string(fall.nachher);
+        d.clearMessages();
+        quelle(fall.vorher);
+        ort(fall.vorher);
+        d.click(f().Knopf(0));
+        ASSERT_EQ(text(14), "ja") << name;
+        ASSERT_NE(text(12), "") << name;
+
+        quelle(fall.nachher);
+        EXPECT_EQ(text(14), "") << name;
+        EXPECT_FALSE(f().Knopf(0).Value()) << name;
+        EXPECT_FALSE(f().Knopf(1).Value()) << name;
+        // The site alone runs no lookup.
+        ort(fall.nachher);
+        EXPECT_EQ(text(12), "") << name;
+        EXPECT_EQ(text(19), "") << name;
+
+        menue("TastenV1", 1);
+        EXPECT_FALSE(offen("Mulde")) << name;
+        EXPECT_EQ(meldungen(), std::vector<std::string>{"Interpolationsart angeben."}) << name;
+        const fs::path datei = ordner / ("wechsel" + std::to_string(fall.vorher) +
+                                         std::to_string(fall.nachher) + ".vrs");
+        d.chooseFile(datei.string());
+        menue("TastenD1", 2);
+        EXPECT_EQ(ruvo::DateiLesen(datei.string()).at(17), "") << name; // line 18
+
+        // The choice made now is the one in effect.
+        d.click(f().Knopf(1));
+        EXPECT_EQ(text(14), "nein") << name;
+        EXPECT_NE(text(12), "") << name;
+    }
+}
+
 TEST_F(Projekt, StatisticsWithoutInterpolationChoiceOpensNothing)
 {
     std::vector<int> zeiger;
