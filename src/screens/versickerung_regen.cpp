@@ -196,7 +196,7 @@ void VersickerungForm::regenNachKoordinaten(int16_t art)
     d.Regendatei.clear();
     d.DwdStationText.clear();
     Fld(18).setText(art == RegenArtGaussKrueger ? "Gauß-Krüger Koord." : "Geograf. Koord.");
-    Fld(3).setText("KOSTRA-DWD-2010R");
+    Fld(3).setText(KostraStation);
 
     d.GKKoordinatenText.fill("");
     for (int i : {4, 5})
