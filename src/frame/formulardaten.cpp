@@ -143,6 +143,16 @@ void schreiben(Programm &p, int feld, const std::string &text)
     skipOnError([&] { p.aktuell().Fld(feld).setText(text); });
 }
 
+// The box shows the factor to two places where that keeps its value. The design reads the box,
+// so a factor typed with more places stays as typed: rounded here, it would change unseen.
+std::string FaktorText(const std::string &text)
+{
+    const std::string zweistellig = Format(std::string_view(text), "0.00");
+    if (!IstZahl(text) || CDbl(zweistellig) != CDbl(text))
+        return text;
+    return zweistellig;
+}
+
 void eingabeSchreiben(Programm &p, const Eingabe &e)
 {
     skipOnError([&] {
@@ -150,7 +160,7 @@ void eingabeSchreiben(Programm &p, const Eingabe &e)
         if (e.ohneFuehrendeLeerzeichen)
             text = OhneFuehrendeLeerzeichen(text);
         else if (IstFaktor(e))
-            text = Format(std::string_view(text), "0.00");
+            text = FaktorText(text);
         Steuerelement(p, e).setText(text);
     });
 }

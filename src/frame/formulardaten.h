@@ -20,8 +20,9 @@ void ProjektdatenUebernehmen(Programm &p);
 void ProjektdatenMerken(Programm &p);
 
 // Project data into the current facility form of `AktivesBlatt`: the site copies, the sheet's
-// inputs, the surcharge factor as "0.00", the shaft and basin types; the pipe fields are enabled
-// when the pipe count is above 0. A write that fails is skipped.
+// inputs, the surcharge factor as "0.00" where that keeps its value (else as stored), the shaft
+// and basin types; the pipe fields are enabled when the pipe count is above 0. A write that
+// fails is skipped.
 void AnlagenformularFuellen(Programm &p);
 
 // The current facility form's inputs into the project data, after resetting the sheet's data

@@ -12,17 +12,6 @@ namespace {
 
 using platform::skipOnError;
 
-int16_t RegenArtAusText(const std::string &quelle)
-{
-    if (quelle == "aus Datei")
-        return RegenArtDatei;
-    if (quelle == "Gauß-Krüger Koord.")
-        return RegenArtGaussKrueger;
-    if (quelle == "Geograf. Koord.")
-        return RegenArtGeographisch;
-    return RegenArtKeine;
-}
-
 void feldFreigeben(Programm &p, int feld, bool frei)
 {
     skipOnError([&] { p.aktuell().Fld(feld).setEnabled(frei); });
@@ -43,11 +32,22 @@ void knoepfeFreigeben(Programm &p, bool frei)
 
 } // namespace
 
+int16_t RegenArtAusQuelle(const std::string &quelle)
+{
+    if (quelle == "aus Datei")
+        return RegenArtDatei;
+    if (quelle == "Gauß-Krüger Koord.")
+        return RegenArtGaussKrueger;
+    if (quelle == "Geograf. Koord.")
+        return RegenArtGeographisch;
+    return RegenArtKeine;
+}
+
 void RegenArtErmitteln(Programm &p)
 {
     Regenwerte &r = p.regen;
     skipOnError(
-        [&] { r.RegenArt = RegenArtAusText(p.aktuell().Fld(p.blatt.RegenQuelleFeld).Text()); });
+        [&] { r.RegenArt = RegenArtAusQuelle(p.aktuell().Fld(p.blatt.RegenQuelleFeld).Text()); });
     p.bemessung.PruefungOk = 1;
     // Without a source named here, the kind committed earlier stays (also 1 to 4 of a rain entry).
     if (r.RegenArt == RegenArtDatei || r.RegenArt == RegenArtGaussKrueger ||

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace ruvo {
 
 struct Programm;
 
-// Rain kind from the rain-source field (`RegenQuelleFeld`) of the current form: "aus Datei" 5,
-// "Gauß-Krüger Koord." 6, "Geograf. Koord." 7, anything else 0. A kind 5 to 7 becomes the kind in
-// effect; the location fields and the interpolation buttons are then enabled for the kind in
-// effect. `PruefungOk` is left at 1. A statement that fails is skipped.
+// The rain kind that the text of a rain-source field names: "aus Datei" 5, "Gauß-Krüger Koord."
+// 6, "Geograf. Koord." 7, anything else 0.
+int16_t RegenArtAusQuelle(const std::string &quelle);
+
+// Rain kind from the rain-source field (`RegenQuelleFeld`) of the current form, as
+// `RegenArtAusQuelle` reads it. A kind 5 to 7 becomes the kind in effect; the location fields and
+// the interpolation buttons are then enabled for the kind in effect. `PruefungOk` is left at 1. A
+// statement that fails is skipped.
 void RegenArtErmitteln(Programm &p);
 
 // Enables the station and coordinate fields of the current facility form by the rain kind, then

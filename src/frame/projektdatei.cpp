@@ -2,6 +2,7 @@
 
 #include "common/textdatei.h"
 #include "common/typen.h"
+#include "frame/ortsfelder.h"
 #include "frame/pfadermitteln.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
@@ -212,7 +213,11 @@ bool ProjektdateiLesen(Programm &p, const std::string &pfad)
         const bool koordinate = i >= 9 && i <= 16; // lines 10 to 17
         *felder[i] = koordinate ? OhneFuehrendeLeerzeichen(zeilen[i]) : zeilen[i];
     }
-    d.DwdStationText = NameOhneOrdner(d.Regendatei);
+    // The file keeps no station: a grid lookup names the statistics, as its rain command does.
+    const int16_t art = RegenArtAusQuelle(d.RegenQuelle);
+    d.DwdStationText = art == RegenArtGaussKrueger || art == RegenArtGeographisch
+                           ? std::string(KostraStation)
+                           : NameOhneOrdner(d.Regendatei);
     RegendateiPruefen(p);
     return true;
 }

@@ -6,6 +6,9 @@
 
 namespace ruvo {
 
+// The station text of a project whose rain comes from the grid lookup.
+inline constexpr const char *KostraStation = "KOSTRA-DWD-2010R";
+
 // Everything the user enters for one project, as the texts typed; numbers are made from them
 // only where a number is needed.
 struct ProjektDaten

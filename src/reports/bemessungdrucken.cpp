@@ -74,8 +74,10 @@ void kopfDrucken(Programm &p, const char *ueberschrift)
     drucker.setFontBold(false);
     if (p.blatt.AktivesBlatt == BlattSchacht)
         s.text(1450, s.spalte(3), d.SchachtartText);
-    s.text(1750, u, "Projekt :" + d.Projektname);
-    s.text(1750, s.spalte(7.5), "Datum : ");
+    // The name ends a blank's width before the date, as the station ends before its neighbour.
+    const double datum = s.spalte(7.5);
+    s.textImRaum(1750, u, "Projekt :" + d.Projektname, datum - s.breite(" "));
+    s.text(1750, datum, "Datum : ");
     s.text(1750, s.spalte(8.2), d.Projektdatum);
     s.text(2000, u, "Bemerkung :" + d.Projektbemerkung);
     s.fett(2650, u, "Bemessungsgrundlagen");

@@ -57,11 +57,14 @@ void Berichtsseite::rechtsImRaum(double y, double kante, const std::string &text
         const double x = rechtsX(kante, t, rand);
         return x >= links && x + breite(t) <= grenze;
     };
-    std::string gedruckt = text;
     // A text that fits keeps the place every text had; a longer one is cut at its end.
-    for (std::size_t n = platform::utf8::length(text); n > 0 && !passt(gedruckt);)
-        gedruckt = platform::utf8::substr(text, 0, --n) + "…";
+    const std::string gedruckt = Gekuerzt(text, passt);
     this->text(y, rechtsX(kante, gedruckt, rand), gedruckt);
+}
+
+void Berichtsseite::textImRaum(double y, double x, const std::string &text, double grenze)
+{
+    this->text(y, x, Gekuerzt(text, [&](const std::string &t) { return x + breite(t) <= grenze; }));
 }
 
 double Berichtsseite::breite(const std::string &text) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "platform/utf8.h"
 
 #include <string>
 #include <utility>
@@ -46,6 +47,16 @@ struct Wertzeile
     std::vector<std::pair<double, std::string>> zusaetze = {};
 };
 
+// The text as it fits, by `passt`: one that does not loses its end to "…", as few characters as
+// need be.
+template <class Passt> std::string Gekuerzt(const std::string &text, Passt passt)
+{
+    std::string gedruckt = text;
+    for (std::size_t n = platform::utf8::length(text); n > 0 && !passt(gedruckt);)
+        gedruckt = platform::utf8::substr(text, 0, --n) + "…";
+    return gedruckt;
+}
+
 // The page of the design report: every text is placed absolutely in twips, columns are multiples
 // of the left margin U, and a value is right-aligned by estimating 0.085·U per character.
 class Berichtsseite
@@ -66,6 +77,9 @@ public:
     // of it or, as the printer measures it, end right of it loses its end to "…".
     void rechtsImRaum(double y, double kante, const std::string &text, double rand, double links,
                       double grenze);
+    // The text at (x, y), ending left of `grenze` (twips) as the printer measures it: a longer
+    // one loses its end to "…".
+    void textImRaum(double y, double x, const std::string &text, double grenze);
     // How wide the text prints in the printer's current font, in twips.
     double breite(const std::string &text) const;
     void zeile(const Spalten &spalten, const Wertzeile &z);

@@ -258,13 +258,18 @@ void FlaechenblattForm::neu()
     w.SummeAE = 0;
 }
 
+std::string FlaechenblattForm::auText()
+{
+    const std::string &summe = Fld(SummeAuFeld).Text();
+    const float v = summe.empty() ? 0.0f : CSng(summe);
+    return CStr(CLng(static_cast<double>(Round(v, 0))));
+}
+
 void FlaechenblattForm::auUebernehmen()
 {
     Programm &p = p_;
     platform::Form &projekt = p.aktuell();
-    const std::string &summe = Fld(SummeAuFeld).Text();
-    const float v = summe.empty() ? 0.0f : CSng(summe);
-    projekt.Fld(15).setText(CStr(CLng(static_cast<double>(Round(v, 0)))));
+    projekt.Fld(15).setText(auText());
     const bool ermittelt = p.projekt.SummeAu > 0;
     p.projekt.AuHerkunft = ermittelt ? 2 : 1;
     const std::string herkunft =
@@ -273,10 +278,12 @@ void FlaechenblattForm::auUebernehmen()
     p.projekt.AuHerkunftText = herkunft;
 }
 
-void FlaechenblattForm::zurueck(bool summeGeaendert)
+void FlaechenblattForm::zurueck()
 {
     Programm &p = p_;
-    if (!summeGeaendert)
+    // Unchanged is what "Au übernehmen" would leave as it is: a sum of seven digits read back in
+    // single precision is no measure of a change.
+    if (auText() == p.aktuell().Fld(15).Text())
         return;
     p.projekt.AuHerkunft = 1;
     p.aktuell().Fld(p.blatt.AuHerkunftFeld).setText("ohne genaue Flächenermittlung");
@@ -296,10 +303,6 @@ void FlaechenblattForm::onMenu(platform::MenuItem &m)
         neu();
     if (!Fld(SummeAuFeld).Text().empty())
         p.projekt.SummeAu = CSng(Fld(SummeAuFeld).Text());
-    // Compared as the sheet shows the sum, to three places on both sides: read back from its
-    // rounded text, an unchanged sum would often differ from the unrounded one in the last bit.
-    const bool summeGeaendert =
-        Round(p.projekt.SummeAu, 3) != Round(p.flaechenblatt.SummeAuBeimOeffnen, 3);
 
     if (befehl == 1) {
         zeilenUebernehmen();
@@ -313,7 +316,7 @@ void FlaechenblattForm::onMenu(platform::MenuItem &m)
         if (befehl == 2)
             auUebernehmen();
         else
-            zurueck(summeGeaendert);
+            zurueck();
         p.blatt.Fensterebene = 1;
         p.blatt.LetztesFeld = 21;
         Unload();

@@ -4,6 +4,8 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 
+#include <string>
+
 namespace ruvo {
 
 struct Programm;
@@ -35,8 +37,11 @@ private:
     void abflusswahlZeigen(bool werteWaehlbar);
     void zeilenUebernehmen();
     void neu();
+    // The text "Au übernehmen" writes into the project form's A_u field: the sheet's sum
+    // rounded to whole square metres, "0" when it is empty.
+    std::string auText();
     void auUebernehmen();
-    void zurueck(bool summeGeaendert);
+    void zurueck();
 
     Programm &p_;
 };

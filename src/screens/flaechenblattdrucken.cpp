@@ -4,6 +4,7 @@
 #include "frame/druckrahmen.h"
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
+#include "reports/berichtsseite.h"
 
 #include <string>
 
@@ -83,8 +84,13 @@ void FlaechenblattDrucken(Programm &p)
         Seite s(drucker);
         s.text(800, 1150, "Ruvo - Programm des Morvat");
         s.text(800, 9200, p.vorgaben.VersionText);
-        s.text(1800, 1150, "Station:" + d.Projektname);
-        s.text(1800, 9200, "Datum : ");
+        // The name ends a blank's width before the date, as on the design report.
+        const float datum = 9200;
+        const float raum = datum - drucker.textWidth(" ") - 1150;
+        s.text(1800, 1150, Gekuerzt("Station:" + d.Projektname, [&](const std::string &t) {
+                   return drucker.textWidth(t) <= raum;
+               }));
+        s.text(1800, datum, "Datum : ");
         s.text(1800, 10005, d.Projektdatum);
         s.folgezeile(1150, "Bemerkung :" + d.Projektbemerkung);
         s.text(2600, 1150, " D E T A I L L I E R T E   F L Ä C H E N E R M I T T L U N G");

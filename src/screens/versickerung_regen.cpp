@@ -196,7 +196,7 @@ void VersickerungForm::regenNachKoordinaten(int16_t art)
     d.Regendatei.clear();
     d.DwdStationText.clear();
     Fld(18).setText(art == RegenArtGaussKrueger ? "Gauß-Krüger Koord." : "Geograf. Koord.");
-    Fld(3).setText("KOSTRA-DWD-2010R");
+    Fld(3).setText(KostraStation);
 
     d.GKKoordinatenText.fill("");
     for (int i : {4, 5})
@@ -204,10 +204,13 @@ void VersickerungForm::regenNachKoordinaten(int16_t art)
     d.GeoKoordinatenText.fill("");
     for (int i = 6; i <= 11; ++i)
         Fld(i).setText("");
-    for (int i : {12, 19, 13, 20})
+    // The interpolation chosen for the other kind goes with its options: a "ja" left in field 14
+    // would run the next lookup, and reach the facility forms and the file, unchosen.
+    for (int i : {12, 19, 13, 20, 14})
         Fld(i).setText("");
     Knopf(0).setValue(false);
     Knopf(1).setValue(false);
+    p.regen.RegenInterpolation = -1;
     // The user types the site next; leaving a coordinate field runs the lookup.
     RegenArtErmitteln(p);
 }

@@ -360,6 +360,40 @@ TEST_F(MuldenBericht, AStationNameStaysBetweenItsLabels)
     }
 }
 
+// The project name ends a blank's width before "Datum : ", measured by the printer as the
+// station is; a longer one is cut with "…". The printer here measures a capital 140 twips, as a
+// face's capitals are wider than its other letters (100): "Projekt :" ends at 1150 + 940 and the
+// room at 8625 - 100, which holds 45 capitals.
+TEST_F(MuldenBericht, TheProjectNameEndsBeforeTheDate)
+{
+    druck.device("Standarddrucker").capitalWidth = 14;
+    const std::string kleine(50, 'a');
+    struct
+    {
+        std::string name, gedruckt;
+    } const faelle[] = {
+        {"", ""},
+        {"Neubau Lindenweg", "Neubau Lindenweg"},
+        {kleine, kleine},
+        {std::string(45, 'A'), std::string(45, 'A')},
+        {std::string(46, 'A'), std::string(45, 'A') + "…"},
+        {std::string(50, 'A'), std::string(45, 'A') + "…"},
+        {std::string(49, 'A') + "Ä", std::string(45, 'A') + "…"},
+    };
+    blatt(ruvo::BlattMulde);
+    for (const auto &f : faelle) {
+        p.projekt.Projektname = f.name;
+        d.choosePrinter("Standarddrucker");
+        d.menu(p.aktuell().menu("TastenD1", 1));
+        const auto seite = sichtbar(druck.device("Standarddrucker").pages.back());
+        EXPECT_EQ(bei(seite, 1750),
+                  (std::vector<Zeile>{{1750, 1150, false, "Projekt :" + f.gedruckt},
+                                      {1750, 8625, false, "Datum : "},
+                                      {1750, 9430, false, "21.12.2026"}}))
+            << f.name;
+    }
+}
+
 TEST_F(FlaechenBericht, LeavesTheSurchargeFactorOfTheLastReport)
 {
     blatt(ruvo::BlattMulde);

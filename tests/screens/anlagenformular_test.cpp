@@ -241,6 +241,44 @@ TEST_F(Familie, SurchargeFactorBoxTakesDigitsAndRefusesWhatIsNoNumber)
     EXPECT_EQ(kombi("FaktorFz").Text(), "1,20");
 }
 
+// The surcharge factor that the box shows is the one the design uses, before and after a change
+// of kind: a factor of more places stays as typed, one of up to two is shown as "0.00".
+TEST_F(Familie, TheSurchargeFactorKeepsItsValueAcrossAChangeOfKind)
+{
+    mulde();
+    eingeben(kombi("FaktorFz"), "1,125");
+    d.tab();
+    rechnen();
+    const auto vorher = ergebnisse();
+    ASSERT_NE(vorher.at(19), "");
+    menue("TastenV1", 2);
+    menue("TastenV1", 1);
+    EXPECT_EQ(kombi("FaktorFz").Text(), "1,125");
+    rechnen();
+    EXPECT_EQ(ergebnisse(), vorher);
+    // The factor rounded to two places would have designed another swale.
+    eingeben(kombi("FaktorFz"), "1,13");
+    d.tab();
+    rechnen();
+    EXPECT_NE(text(19), vorher.at(19));
+
+    struct
+    {
+        std::string getippt, gezeigt;
+    } const faktoren[] = {
+        {"1,125", "1,125"}, {"1,1", "1,10"}, {"1,15", "1,15"}, {"1,1250", "1,1250"}};
+    for (int16_t blatt : {ruvo::BlattMulde, ruvo::BlattRigole, ruvo::BlattRigMul,
+                          ruvo::BlattSchacht, ruvo::BlattBecken})
+        for (const auto &fz : faktoren) {
+            oeffnen(blatt);
+            eingeben(kombi("FaktorFz"), fz.getippt);
+            d.tab();
+            menue("TastenV1", blatt - 1); // the same kind, opened afresh
+            EXPECT_EQ(kombi("FaktorFz").Text(), fz.gezeigt) << blatt << " " << fz.getippt;
+        }
+    EXPECT_TRUE(d.messages().empty()) << d.messageTexts().front();
+}
+
 TEST_F(Familie, ChoosingASurchargeFactorEmptiesTheResults)
 {
     mulde();

@@ -434,6 +434,9 @@ TEST_F(Flaechenblatt, ZurueckFromAnUnchangedSheetKeepsTheOriginWhateverTheRoundi
         {{"", "", "1158", "0,15"}},
         {{"", "", "872", "0,35"}, {"", "", "395", "0,5"}, {"", "", "232", "0,5"}},
         {{"", "", "76", "0,45"}, {"", "", "1942", "0,9"}, {"", "", "154", "0,2"}},
+        // Sums of seven significant digits, beyond what single precision holds to three places.
+        {{"", "", "7843", "0,7"}, {"", "", "8512", "0,6"}},
+        {{"", "", "99999", "1"}, {"", "", "99999", "1"}, {"", "", "12098", "0,6"}},
     };
     for (auto zeilen : faelle) {
         zeilen.resize(10); // no row of the case before
@@ -448,6 +451,43 @@ TEST_F(Flaechenblatt, ZurueckFromAnUnchangedSheetKeepsTheOriginWhateverTheRoundi
         EXPECT_EQ(p.projekt.AuHerkunftText, "nach Flächenermittlung") << summe;
         EXPECT_EQ(projekt().Fld(17).Text(), "nach Flächenermittlung") << summe;
         p.blatt.AktuellesFormular = "Versickerung";
+    }
+}
+
+// "Zurück" judges the sheet by the A_u text that "Au übernehmen" would write: equal to field 15,
+// nothing changed and the origin stays; different, A_u no longer comes from the sheet.
+TEST_F(Flaechenblatt, ZurueckJudgesTheSheetByTheAuTextItWouldWrite)
+{
+    struct Fall
+    {
+        std::vector<Zeile> zeilen;
+        std::string au; // field 15 when "Zurück" is chosen
+        int16_t herkunft;
+    } const faelle[] = {
+        {{{"", "", "7843", "0,7"}, {"", "", "8512", "0,6"}}, "10597", 2}, // 10 597,3
+        {{{"", "", "99999", "1"}, {"", "", "99999", "1"}, {"", "", "12098", "0,6"}}, "207257", 2},
+        {{{"", "", "99999", "1"}, {"", "", "99999", "1"}, {"", "", "12098", "0,6"}}, "207256", 1},
+        {{{"", "", "1003", "0,09"}}, "90", 2}, // 90,27: the same whole square metres
+        {{{"", "", "100", "0,91"}}, "90", 1},
+        {{}, "0", 2},
+    };
+    for (const Fall &fall : faelle) {
+        auto zeilen = fall.zeilen;
+        zeilen.resize(10);
+        p.projekt.AuHerkunft = 2;
+        p.projekt.AuHerkunftText = "nach Flächenermittlung";
+        projekt().Fld(15).setText(fall.au);
+        projekt().Fld(17).setText("nach Flächenermittlung");
+        p.blatt.AktuellesFormular = "Versickerung";
+        oeffnen(zeilen);
+        const std::string summe = text(54);
+        menue(3);
+        const std::string herkunft =
+            fall.herkunft == 2 ? "nach Flächenermittlung" : "ohne genaue Flächenermittlung";
+        EXPECT_EQ(p.projekt.AuHerkunft, fall.herkunft) << summe << " " << fall.au;
+        EXPECT_EQ(p.projekt.AuHerkunftText, herkunft) << summe << " " << fall.au;
+        EXPECT_EQ(projekt().Fld(17).Text(), herkunft) << summe << " " << fall.au;
+        EXPECT_EQ(projekt().Fld(15).Text(), fall.au); // never touched by "Zurück"
     }
 }
 

@@ -134,6 +134,34 @@ TEST_F(Flaechenblattbericht, AfterNeuItPrintsNoRowValuesAndTheSumsZero)
     EXPECT_EQ(seite("Standarddrucker"), erwartet);
 }
 
+// As on the design report, the project name ends a blank's width before "Datum : " (9200). The
+// printer here measures a capital 190 twips, as wide as a face's widest: the line may be 7950
+// twips wide, "Station:" takes 890 of them, and the rest holds 37 capitals.
+TEST_F(Flaechenblattbericht, TheProjectNameEndsBeforeTheDate)
+{
+    d.services().printing.device("Standarddrucker").capitalWidth = 19;
+    struct
+    {
+        std::string name, gedruckt;
+    } const faelle[] = {
+        {"Neubau", "Neubau"},
+        {std::string(37, 'W'), std::string(37, 'W')},
+        {std::string(50, 'W'), std::string(36, 'W') + "…"},
+    };
+    for (const auto &f : faelle) {
+        projekt().Fld(0).setText(f.name);
+        p.blatt.AktuellesFormular = "Versickerung";
+        oeffnen();
+        d.choosePrinter("Standarddrucker");
+        menue(1);
+        const auto s = seite("Standarddrucker", d.pages("Standarddrucker").size() - 1);
+        ASSERT_GE(s.size(), 4u);
+        EXPECT_EQ(s[2], (Text{"Arial", false, 1150, 1800, "Station:" + f.gedruckt})) << f.name;
+        EXPECT_EQ(s[3], (Text{"Arial", false, 9200, 1800, "Datum : "}));
+        menue(3);
+    }
+}
+
 TEST_F(Flaechenblattbericht, CancelInThePrintDialogPrintsNothing)
 {
     oeffnen({{"Dach", "", "100", "0,9"}});

@@ -115,6 +115,55 @@ TEST_F(Projekt, OeffnenFillsTheFormFromTheFileAsItWasSaved)
     EXPECT_EQ(text(0), "Dornalt");
 }
 
+// A coordinate command clears the interpolation with its options: field 14 too, so the next
+// lookup waits for a choice and nothing unchosen reaches a facility form or the file.
+TEST_F(Projekt, ACoordinateCommandEmptiesTheInterpolationChoice)
+{
+    auto ort = [&](int art) {
+        if (art == 6)
+            eingeben(4, {"4478481", "5333244"});
+        else
+            eingeben(6, {"9", "59", "32", "53", "33", "01"});
+    };
+    struct
+    {
+        int vorher, nachher;
+    } const faelle[] = {{6, 7}, {7, 6}, {7, 7}};
+    for (const auto &fall : faelle) {
+        const std::string name =
+            std::to_string(fall.vorher) + " -> " + std::to_string(fall.nachher);
+        d.clearMessages();
+        quelle(fall.vorher);
+        ort(fall.vorher);
+        d.click(f().Knopf(0));
+        ASSERT_EQ(text(14), "ja") << name;
+        ASSERT_NE(text(12), "") << name;
+
+        quelle(fall.nachher);
+        EXPECT_EQ(text(14), "") << name;
+        EXPECT_FALSE(f().Knopf(0).Value()) << name;
+        EXPECT_FALSE(f().Knopf(1).Value()) << name;
+        // The site alone runs no lookup.
+        ort(fall.nachher);
+        EXPECT_EQ(text(12), "") << name;
+        EXPECT_EQ(text(19), "") << name;
+
+        menue("TastenV1", 1);
+        EXPECT_FALSE(offen("Mulde")) << name;
+        EXPECT_EQ(meldungen(), std::vector<std::string>{"Interpolationsart angeben."}) << name;
+        const fs::path datei = ordner / ("wechsel" + std::to_string(fall.vorher) +
+                                         std::to_string(fall.nachher) + ".vrs");
+        d.chooseFile(datei.string());
+        menue("TastenD1", 2);
+        EXPECT_EQ(ruvo::DateiLesen(datei.string()).at(17), "") << name; // line 18
+
+        // The choice made now is the one in effect.
+        d.click(f().Knopf(1));
+        EXPECT_EQ(text(14), "nein") << name;
+        EXPECT_NE(text(12), "") << name;
+    }
+}
+
 TEST_F(Projekt, StatisticsWithoutInterpolationChoiceOpensNothing)
 {
     std::vector<int> zeiger;
@@ -285,6 +334,63 @@ TEST_F(Regendatei, ARainFileBecomesTheSource)
     EXPECT_EQ(text(18), "aus Datei");
     EXPECT_EQ(text(3), "dornalt.str");
     EXPECT_EQ(f().MousePointer(), 0);
+}
+
+// The project file keeps no station: opened again, a project on grid rain names the statistics
+// as its rain command did, on the form, on the facility forms and in the report; a project on a
+// rain file names the file.
+TEST_F(Regendatei, OeffnenNamesTheStationOfTheRainSource)
+{
+    struct
+    {
+        int art; // 5: a rain file
+        std::string station;
+    } const faelle[] = {{6, "KOSTRA-DWD-2010R"}, {7, "KOSTRA-DWD-2010R"}, {5, "dornalt.str"}};
+    const fs::path regen = kopie("dornalt.str");
+    for (const auto &fall : faelle) {
+        const std::string name = std::to_string(fall.art);
+        d.answerYes();
+        menue("TastenD1", 0);
+        eingeben(15, {"1200"});
+        eingeben(16, {"2,5"});
+        eingeben(21, {"5e-5"});
+        if (fall.art == 5) {
+            d.chooseFile(regen.string());
+            menue("TastenR1", 1);
+        } else if (fall.art == 6) {
+            quelle(6);
+            eingeben(4, {"4478481", "5333244"});
+            d.click(f().Knopf(1));
+        } else {
+            hamburg();
+            d.click(f().Knopf(0));
+        }
+        ASSERT_EQ(text(3), fall.station) << name;
+        const fs::path datei = ordner / ("station" + name + ".vrs");
+        d.chooseFile(datei.string());
+        menue("TastenD1", 2);
+
+        d.answerYes();
+        menue("TastenD1", 0);
+        ASSERT_EQ(text(3), "") << name;
+        d.clearMessages();
+        d.chooseFile(datei.string());
+        menue("TastenD1", 1);
+        EXPECT_EQ(text(3), fall.station) << name;
+        EXPECT_EQ(p.projekt.DwdStationText, fall.station) << name;
+
+        menue("TastenV1", 1);
+        ASSERT_TRUE(offen("Mulde")) << name;
+        EXPECT_EQ(d.form("Mulde").Fld(3).Text(), fall.station) << name;
+        d.choosePrinter("Standarddrucker");
+        d.menu("Mulde", "TastenD1", 1);
+        const auto &seite = d.pages("Standarddrucker").back();
+        EXPECT_TRUE(std::any_of(seite.begin(), seite.end(), [&](const auto &t) {
+            return t.text == fall.station;
+        })) << name;
+        d.menu("Mulde", "ZuEnde");
+        EXPECT_TRUE(meldungen().empty()) << name;
+    }
 }
 
 TEST_F(Projekt, FlaechenermittlungOpensTheAreaSheetWithTheProjectHeadAndRows)

@@ -56,7 +56,13 @@ void RecordingPrinter::print(const std::string &text)
 
 float RecordingPrinter::textWidth(const std::string &text) const
 {
-    return static_cast<float>(platform::utf8::length(text)) * size_ * 10.0f;
+    float width = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+            continue; // not the first byte of a character
+        width += (c >= 'A' && c <= 'Z' ? capitalWidth : 10.0f) * size_;
+    }
+    return width;
 }
 
 void RecordingPrinter::endDoc()

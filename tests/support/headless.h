@@ -91,8 +91,10 @@ public:
     void setCurrentY(float twips) override { y_ = twips; }
     float currentY() const override { return y_; }
     void print(const std::string &text) override;
-    // Every character half the font size wide: 100 twips at 10 points.
+    // Every character half the font size wide, 100 twips at 10 points; a capital letter
+    // `capitalWidth` twips a point, for a test that needs a face whose capitals are wider.
     float textWidth(const std::string &text) const override;
+    float capitalWidth = 10;
     void endDoc() override;
 
     std::vector<PrintedText> pending;
