@@ -281,9 +281,11 @@ void FlaechenblattForm::auUebernehmen()
 void FlaechenblattForm::zurueck()
 {
     Programm &p = p_;
-    // Unchanged is what "Au übernehmen" would leave as it is: a sum of seven digits read back in
-    // single precision is no measure of a change.
-    if (auText() == p.aktuell().Fld(15).Text())
+    // Unchanged is a sum as it was on opening, or one that "Au übernehmen" would leave as it is:
+    // a sum of seven digits read back in single precision is no measure of a change on its own.
+    const bool wieBeimOeffnen =
+        Round(p.projekt.SummeAu, 3) == Round(p.flaechenblatt.SummeAuBeimOeffnen, 3);
+    if (wieBeimOeffnen || auText() == p.aktuell().Fld(15).Text())
         return;
     p.projekt.AuHerkunft = 1;
     p.aktuell().Fld(p.blatt.AuHerkunftFeld).setText("ohne genaue Flächenermittlung");

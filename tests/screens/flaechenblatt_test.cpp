@@ -454,8 +454,8 @@ TEST_F(Flaechenblatt, ZurueckFromAnUnchangedSheetKeepsTheOriginWhateverTheRoundi
     }
 }
 
-// "Zurück" judges the sheet by the A_u text that "Au übernehmen" would write: equal to field 15,
-// nothing changed and the origin stays; different, A_u no longer comes from the sheet.
+// A sum changed since opening is judged by the A_u text that "Au übernehmen" would write: equal
+// to field 15, nothing changed and the origin stays; different, A_u no longer comes from the sheet.
 TEST_F(Flaechenblatt, ZurueckJudgesTheSheetByTheAuTextItWouldWrite)
 {
     struct Fall
@@ -480,6 +480,7 @@ TEST_F(Flaechenblatt, ZurueckJudgesTheSheetByTheAuTextItWouldWrite)
         projekt().Fld(17).setText("nach Flächenermittlung");
         p.blatt.AktuellesFormular = "Versickerung";
         oeffnen(zeilen);
+        p.flaechenblatt.SummeAuBeimOeffnen = -1; // a sum typed since the sheet opened
         const std::string summe = text(54);
         menue(3);
         const std::string herkunft =
@@ -489,6 +490,27 @@ TEST_F(Flaechenblatt, ZurueckJudgesTheSheetByTheAuTextItWouldWrite)
         EXPECT_EQ(projekt().Fld(17).Text(), herkunft) << summe << " " << fall.au;
         EXPECT_EQ(projekt().Fld(15).Text(), fall.au); // never touched by "Zurück"
     }
+}
+
+// A new project's empty sheet, or a sheet whose sum is as it was on opening, leaves the origin
+// as it was, though field 15 does not read what "Au übernehmen" would write.
+TEST_F(Flaechenblatt, ZurueckAfterChangingNothingLeavesTheOriginAsItWas)
+{
+    oeffnen();
+    menue(3);
+    EXPECT_EQ(p.projekt.AuHerkunft, 0);
+    EXPECT_EQ(projekt().Fld(17).Text(), "");
+    EXPECT_EQ(projekt().Fld(15).Text(), "");
+
+    p.projekt.AuHerkunft = 2;
+    projekt().Fld(17).setText("nach Flächenermittlung");
+    p.blatt.AktuellesFormular = "Versickerung";
+    oeffnen({{"", "", "100", "0,91"}}); // 91 m² beside the 90 of the opened project
+    projekt().Fld(15).setText("90");
+    tippen(4, "Dach");
+    menue(3);
+    EXPECT_EQ(p.projekt.AuHerkunft, 2);
+    EXPECT_EQ(projekt().Fld(17).Text(), "nach Flächenermittlung");
 }
 
 TEST_F(Flaechenblatt, NeuEmptiesEverythingAndTheSheetStaysInFront)
