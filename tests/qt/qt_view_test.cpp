@@ -319,6 +319,9 @@ TEST_F(QtViewTest, KeyboardFocusSelectsTheFieldAndAClickPlacesTheCaret)
     EXPECT_EQ(first->selectedText(), "5");
     QTest::keyClicks(first, "1");
     EXPECT_EQ(entry->Fld(0).Text(), "1");
+    // The field left keeps its selection in the model but does not show it.
+    EXPECT_EQ(entry->Fld(1).SelLength(), 3);
+    EXPECT_FALSE(second->hasSelectedText());
 
     // A click at the left edge: the caret before the first character, nothing selected.
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(1, second->height() / 2));

@@ -85,7 +85,7 @@ void TextBoxView::syncContent()
         fore_ = c.ForeColor();
         paint(*editor, back_, fore_);
     }
-    Caret caret{c.SelStart(), c.SelLength()};
+    Caret caret = shownCaret(c);
     if (line_)
         placeCaret(*line_, text_, caret);
     else
