@@ -332,6 +332,12 @@ TEST_F(QtViewTest, KeyboardFocusSelectsTheFieldAndAClickPlacesTheCaret)
     EXPECT_EQ(entry->Fld(1).SelLength(), 0);
     QTest::keyClicks(second, "x");
     EXPECT_EQ(entry->Fld(1).Text(), "xabc");
+    // Shift and a click extend the selection from the caret.
+    QTest::mouseClick(second, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(second->width() - 2, second->height() / 2));
+    EXPECT_EQ(second->selectedText(), "abc");
+    EXPECT_EQ(entry->Fld(1).SelStart(), 1);
+    EXPECT_EQ(entry->Fld(1).SelLength(), 3);
 
     // A double click selects the word under the pointer, as in any edit field...
     entry->Fld(1).setText("ab cd");

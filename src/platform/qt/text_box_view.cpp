@@ -100,10 +100,15 @@ bool TextBoxView::keyPress(QKeyEvent *event)
 
 bool TextBoxView::mousePress(QMouseEvent *event)
 {
-    // The model places the caret where the user clicked; the field then does the same.
+    // The model places the caret where the user clicked; the field then does the same. With
+    // Shift the field extends its selection from where its caret stands.
     const QPoint at = event->position().toPoint();
-    const int shown =
-        line_ ? line_->cursorPositionAt(at) : multi_->cursorForPosition(at).position();
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    int shown;
+    if (line_)
+        shown = extend ? line_->cursorPosition() : line_->cursorPositionAt(at);
+    else
+        shown = extend ? multi_->textCursor().position() : multi_->cursorForPosition(at).position();
     const int caret = toModelPosition(text_, shown, multi_ != nullptr);
     forward([caret](Desktop &desktop, Control &c) { desktop.userClick(c, caret); });
     return false;
