@@ -179,6 +179,16 @@ TEST_F(Familie, APasteIsFilteredAsItsKeys)
             erwartet.push_back(fehler(m));
         EXPECT_EQ(boxen(), erwartet) << f().name() << " " << fall.eingefuegt;
     }
+    // What passes the filter is still checked as a whole when the field is left.
+    mulde();
+    d.selectAll(feld(17));
+    d.paste(feld(17), "1.5.3");
+    EXPECT_EQ(text(17), "1,5,3");
+    d.clearMessages();
+    d.tab();
+    EXPECT_EQ(boxen(), (std::vector<std::string>{fehler("Eingabe nur positive Zahlen.")}));
+    EXPECT_EQ(text(17), "");
+    EXPECT_TRUE(hatFokus(feld(17)));
 }
 
 TEST_F(Familie, RechnenWritesResultsThatStayAndRestoresTheCurrentField)
