@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/codepage.h"
 #include "platform/runtime_error.h"
 
-#include <array>
 #include <cstdint>
 #include <iterator>
 #include <system_error>
@@ -15,13 +15,6 @@ namespace ruvo {
 namespace {
 
 using platform::RuntimeError;
-
-// Code points of 0x80 to 0x9F; the free codes keep their own number.
-constexpr std::array<char32_t, 32> Zeichen80bis9F = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 void utf8Anhaengen(std::string &text, char32_t c)
 {
@@ -35,17 +28,6 @@ void utf8Anhaengen(std::string &text, char32_t c)
         text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         text += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-int windows1252Code(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    for (std::size_t i = 0; i < Zeichen80bis9F.size(); ++i) {
-        if (Zeichen80bis9F[i] == c)
-            return static_cast<int>(0x80 + i);
-    }
-    return -1;
 }
 
 // The next code point of UTF-8 text, or -1 for a broken sequence (then one byte is consumed).
@@ -103,10 +85,8 @@ std::string AusWindows1252(std::string_view bytes)
         const auto code = static_cast<unsigned char>(b);
         if (code < 0x80)
             text += b;
-        else if (code < 0xA0)
-            utf8Anhaengen(text, Zeichen80bis9F[code - 0x80]);
         else
-            utf8Anhaengen(text, code);
+            utf8Anhaengen(text, platform::codepage::fromWindows1252(code));
     }
     return text;
 }
@@ -117,7 +97,7 @@ std::string NachWindows1252(std::string_view utf8)
     bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const long c = naechstesZeichen(utf8, i);
-        const int code = c < 0 ? -1 : windows1252Code(static_cast<char32_t>(c));
+        const int code = c < 0 ? -1 : platform::codepage::windows1252(static_cast<char32_t>(c));
         bytes += code < 0 ? '?' : static_cast<char>(code);
     }
     return bytes;
@@ -127,7 +107,7 @@ bool InWindows1252Darstellbar(std::string_view utf8)
 {
     for (std::size_t i = 0; i < utf8.size();) {
         const long c = naechstesZeichen(utf8, i);
-        if (c < 0 || windows1252Code(static_cast<char32_t>(c)) < 0)
+        if (c < 0 || platform::codepage::windows1252(static_cast<char32_t>(c)) < 0)
             return false;
     }
     return true;

@@ -99,7 +99,48 @@ bool zahlOk(const std::string &text)
     }
 }
 
+// What a refused text or key of a number field is told.
+std::string TypMeldung(int16_t typ)
+{
+    return typ == 1 ? "Eingabe nur ganze positive Zahlen." : "Eingabe nur positive Zahlen.";
+}
+
+bool istZiffer(int key)
+{
+    return key >= '0' && key <= '9';
+}
+
+int typTaste(int16_t typ, int key)
+{
+    switch (typ) {
+    case 1:
+        return key == 8 || istZiffer(key) ? key : 0;
+    case 2:
+        if (key == '.')
+            key = ',';
+        return key == 8 || key == ',' || istZiffer(key) ? key : 0;
+    case 3:
+        if (key == '.')
+            key = ',';
+        return key == 8 || key == ',' || key == '-' || key == 'E' || key == 'e' || istZiffer(key)
+                   ? key
+                   : 0;
+    default:
+        return key;
+    }
+}
+
 } // namespace
+
+int TasteFiltern(Programm &p, int16_t typ, int key)
+{
+    const int genommen = typTaste(typ, key);
+    // Enter and the other control keys have their own meaning; a tab comes only with a paste.
+    const bool sichtbar = key >= 0x20 || key == '\t';
+    if (genommen == 0 && sichtbar)
+        p.MsgBox(TypMeldung(typ), p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+    return genommen;
+}
 
 void FeldtypenSetzen(Programm &p)
 {
@@ -136,24 +177,23 @@ void FeldPruefen(Programm &p)
         if (platform::Control *c = feldDesBlatts(p, b.FeldBlatt, feld))
             b.FeldText = c->Text();
 
-    std::string meldung;
-    switch (b.FeldTyp[feld]) {
+    const int16_t typ = b.FeldTyp[feld];
+    bool abgelehnt = false;
+    switch (typ) {
     case 1:
-        if (!ganzeZahlOk(b.FeldText))
-            meldung = "Eingabe nur ganze positive Zahlen.";
+        abgelehnt = !ganzeZahlOk(b.FeldText);
         break;
     case 2:
     case 3:
-        if (!zahlOk(b.FeldText))
-            meldung = "Eingabe nur positive Zahlen.";
+        abgelehnt = !zahlOk(b.FeldText);
         break;
     default:
         break;
     }
-    if (meldung.empty())
+    if (!abgelehnt)
         return;
 
-    p.MsgBox(meldung, p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+    p.MsgBox(TypMeldung(typ), p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
     // A closed form is not opened for this, and a hidden one cannot take the focus: the check
     // then ends quietly.
     platform::skipOnError([&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace ruvo {
 
 struct Programm;
@@ -8,6 +10,12 @@ struct Programm;
 // `FeldBlatt`; on the area sheet it also takes the text of the current field into `FeldText`.
 // The forms' key filters read the table.
 void FeldtypenSetzen(Programm &p);
+
+// The key filter of a field of type `typ` (0 free text, 1 whole number, 2 decimal number, 3
+// decimal number with exponent). Returns the key as the field takes it, a "." of a decimal field
+// turned into ","; 0 drops it. A key it drops is told with the type's message, so that a number
+// does not silently become another; the field keeps its text.
+int TasteFiltern(Programm &p, int16_t typ, int key);
 
 // Checks the text of the current field `AktFeld` against its type, as the table of the last
 // `FeldtypenSetzen` gives it. A refused text is reported in one box; the field is then emptied

@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include "platform/codepage.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8.h"
 
@@ -21,6 +22,19 @@ struct DepthGuard
     ~DepthGuard() { --depth_; }
     int &depth_;
 };
+
+// Text boxes and the edit part of a combo box take typed and pasted text.
+bool editsText(const Control &c)
+{
+    return c.kind() == ControlKind::TextBox ||
+           (c.kind() == ControlKind::ComboBox && c.Style() != 2);
+}
+
+// A character that the code page has no code for cannot stand in a text box.
+bool holdable(char32_t c)
+{
+    return codepage::windows1252(c) >= 0;
+}
 
 } // namespace
 
@@ -268,7 +282,8 @@ void Desktop::requestFocus(Control &control)
 
 void Desktop::sendTab()
 {
-    deferred_.push_back([this] { moveFocus(nextInTabOrder(focus_, false)); });
+    deferred_.push_back(
+        [this] { moveFocus(nextInTabOrder(focus_, false), false, FocusBy::Keyboard); });
     if (depth_ == 0)
         dispatch([] {});
 }
@@ -295,7 +310,7 @@ Control *Desktop::nextInTabOrder(Control *from, bool backwards) const
     return from;
 }
 
-void Desktop::moveFocus(Control *target, bool backwards)
+void Desktop::moveFocus(Control *target, bool backwards, FocusBy by)
 {
     // A move that was queued may find its target disabled or hidden by now, the old control's
     // LostFocus among the causes: it goes on to the next control in tab order that takes the
@@ -315,8 +330,15 @@ void Desktop::moveFocus(Control *target, bool backwards)
         target = nextUsable(target, backwards);
         focus_ = target;
     }
-    if (target && focus_ == target)
+    if (target && focus_ == target) {
+        // As the platform's edit controls do: a field reached by the keyboard is typed over.
+        // GotFocus comes after, so a handler of its own may still place the caret.
+        if (by == FocusBy::Keyboard && editsText(*target)) {
+            target->setSelStart(0);
+            target->setSelLength(static_cast<int>(utf8::length(target->Text())));
+        }
         dispatch([target] { target->form().onGotFocus(*target); });
+    }
 }
 
 Control *Desktop::nextUsable(Control *from, bool backwards) const
@@ -348,12 +370,14 @@ void Desktop::userTab(bool backwards)
 {
     if (ended_)
         return;
-    dispatch([this, backwards] { moveFocus(nextInTabOrder(focus_, backwards), backwards); });
+    dispatch([this, backwards] {
+        moveFocus(nextInTabOrder(focus_, backwards), backwards, FocusBy::Keyboard);
+    });
 }
 
 void Desktop::userKey(Control &control, char32_t key)
 {
-    if (!acceptsInput(control.form()) || !control.canTakeFocus())
+    if (!holdable(key) || !acceptsInput(control.form()) || !control.canTakeFocus())
         return;
     if (focus_ != &control)
         userFocus(control);
@@ -363,9 +387,7 @@ void Desktop::userKey(Control &control, char32_t key)
     dispatch([this, c, key] {
         int k = static_cast<int>(key);
         c->form().onKeyPress(*c, k);
-        bool editable = c->kind() == ControlKind::TextBox ||
-                        (c->kind() == ControlKind::ComboBox && c->Style() != 2);
-        if (k == 0 || !editable || focus_ != c)
+        if (k == 0 || !editsText(*c) || focus_ != c)
             return;
         std::string text = c->Text();
         int len = static_cast<int>(utf8::length(text));
@@ -424,16 +446,14 @@ void Desktop::userDelete(Control &control)
 
 void Desktop::userPaste(Control &control, const std::string &text)
 {
-    bool editable = control.kind() == ControlKind::TextBox ||
-                    (control.kind() == ControlKind::ComboBox && control.Style() != 2);
-    if (!editable || !acceptsInput(control.form()) || !control.canTakeFocus())
+    if (!editsText(control) || !acceptsInput(control.form()) || !control.canTakeFocus())
         return;
     if (focus_ != &control)
         userFocus(control);
     if (focus_ != &control)
         return;
-    // The text goes in as a whole, past KeyPress: the field check sees it only on leaving.
-    std::string pasted;
+    // The keys the text stands for; a line end of a multi-line box is kept as it is.
+    std::vector<char32_t> keys;
     std::size_t n = utf8::length(text);
     for (std::size_t i = 0; i < n; ++i) {
         char32_t ch = utf8::decodeAt(text, i);
@@ -441,14 +461,29 @@ void Desktop::userPaste(Control &control, const std::string &text)
             if (!control.MultiLine())
                 break; // a one-line box takes the first line
             if (ch == U'\n')
-                pasted += "\r\n";
-        } else if (ch >= 0x20 || ch == U'\t') {
-            pasted += utf8::encode(ch);
+                keys.push_back(U'\n');
+        } else if ((ch >= 0x20 || ch == U'\t') && holdable(ch)) {
+            keys.push_back(ch);
         }
     }
     Control *c = &control;
-    dispatch([this, c, pasted] {
-        std::string inserted = pasted;
+    dispatch([this, c, keys] {
+        // Converted as typed: a pasted "1.5" comes out as typing it would. A key that KeyPress
+        // drops refuses the paste whole, so that the field keeps what it had rather than a
+        // different number.
+        std::string inserted;
+        for (char32_t ch : keys) {
+            if (ch == U'\n') {
+                inserted += "\r\n";
+                continue;
+            }
+            int k = static_cast<int>(ch);
+            c->form().onKeyPress(*c, k);
+            if (k == 0 || ended_ || focus_ != c)
+                return;
+            if (k >= 0x20 || k == '\t')
+                inserted += utf8::encode(static_cast<char32_t>(k));
+        }
         std::string current = c->Text();
         int len = static_cast<int>(utf8::length(current));
         int start = std::min(c->SelStart(), len);
@@ -468,14 +503,21 @@ void Desktop::userPaste(Control &control, const std::string &text)
     });
 }
 
-void Desktop::userClick(Control &control)
+void Desktop::userClick(Control &control, int caret)
 {
     if (!acceptsInput(control.form()) && !(control.form().isMdiChild() && modalStack_.empty()))
         return;
     if (control.takesFocus()) {
         userFocus(control);
+        if (focus_ != &control)
+            return;
+        if (editsText(control)) {
+            int len = static_cast<int>(utf8::length(control.Text()));
+            control.setSelStart(caret < 0 ? len : std::min(caret, len));
+            control.setSelLength(0);
+        }
         // A click into a combo box only gives it the focus; its Click comes with a choice.
-        if (focus_ != &control || control.kind() == ControlKind::ComboBox)
+        if (control.kind() == ControlKind::ComboBox)
             return;
     } else {
         Form &form = control.form();

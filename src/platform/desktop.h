@@ -68,18 +68,25 @@ public:
     // Focus. SetFocus from a handler is carried out after the running handler returns.
     Control *focus() const { return focus_; }
     void requestFocus(Control &control);
-    // The key string "{TAB}": the focus moves on once the running handler has returned.
+    // The key string "{TAB}": the focus moves on once the running handler has returned, as the
+    // Tab key moves it.
     void sendTab();
 
-    // Input of the user, from the Qt view or the headless driver.
+    // Input of the user, from the Qt view or the headless driver. A text field that the keyboard
+    // reaches (Tab, Shift+Tab, or Enter sent on as Tab) has its whole text selected, so that
+    // typing replaces it; the program's SetFocus leaves the selection as it was.
     void userActivate(Form &form);
     void userFocus(Control &control);
     void userTab(bool backwards = false);
+    // A key the code page cannot hold is not taken; every other goes through KeyPress.
     void userKey(Control &control, char32_t key);
     void userDelete(Control &control); // the Delete key: no KeyPress, only the change
-    // Paste: the text in one piece, no KeyPress, one Change.
+    // Paste: the text's characters are offered to KeyPress as typed keys would be, and what it
+    // makes of them goes in as one piece with one Change. A key KeyPress drops refuses the whole
+    // paste; characters the code page cannot hold are left out and the rest is taken.
     void userPaste(Control &control, const std::string &text);
-    void userClick(Control &control);
+    // A click into a text field places the caret at character `caret` (-1: behind the text).
+    void userClick(Control &control, int caret = -1);
     void userDblClick(Control &control);
     void userChoose(Control &combo, int listIndex);
     void userMenu(MenuItem &item);
@@ -124,7 +131,8 @@ public:
     std::function<bool(const std::exception &)> passesThrough;
 
 private:
-    void moveFocus(Control *target, bool backwards = false);
+    enum class FocusBy { Program, Keyboard };
+    void moveFocus(Control *target, bool backwards = false, FocusBy by = FocusBy::Program);
     Control *nextInTabOrder(Control *from, bool backwards) const;
     Control *nextUsable(Control *from, bool backwards) const;
     void activate(Form *form);

@@ -64,7 +64,8 @@ FormDesign NurEinsDesign()
     auto &c = f.controls;
     c = {
         txt(0, "Station :", 240, y, 1320).bold(),
-        eingabe(0, 1620, y, 4920, 48),
+        // Station and remark as long as the rain file keeps them.
+        eingabe(0, 1620, y, 4920, 20),
     };
     y += Zeile;
     c.insert(c.end(), {
@@ -76,7 +77,7 @@ FormDesign NurEinsDesign()
     y += Zeile;
     c.insert(c.end(), {
                           txt(2, "Bemerkung :", 240, y, 1320).bold(),
-                          eingabe(12, 1620, y, 4920, 48),
+                          eingabe(12, 1620, y, 4920, 20),
                       });
 
     y += Zeile + 180;

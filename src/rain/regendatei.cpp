@@ -118,11 +118,17 @@ std::string OhneBlanksAmEnde(std::string text)
     return text;
 }
 
+// What stands in the columns, without the blanks in front of it and after it.
+std::string SpaltenOhneBlanks(std::string_view zeile, int spalte, int laenge)
+{
+    return OhneBlanksAmEnde(OhneFuehrendeBlanks(Spalten(zeile, spalte, laenge)));
+}
+
 // A centre text is written from column 45 up to the interpolation flag; older files and earlier
 // readings may have moved it, so whatever stands in columns 40 to 74 is taken without its blanks.
 std::string MittelpunktText(std::string_view zeile)
 {
-    return OhneBlanksAmEnde(OhneFuehrendeBlanks(Spalten(zeile, 40, 35)));
+    return SpaltenOhneBlanks(zeile, 40, 35);
 }
 
 // Lines 1 to 3: station, date, identifier, coordinates, remark. Lines the file lacks raise the
@@ -155,9 +161,11 @@ void WertzeilenLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei, bool mitW
     for (int k = 0; k < 18; ++k) {
         std::string zeile = datei.ZeileLesen();
         std::replace(zeile.begin(), zeile.end(), '.', ',');
-        r.KostraUText[k] = Spalten(zeile, 18, 5);
+        // The values without the blanks of their columns, as if typed: a cell shows them so
+        // and can be extended up to its length.
+        r.KostraUText[k] = SpaltenOhneBlanks(zeile, 18, 5);
         r.ParameterU[k] = CSng(r.KostraUText[k]);
-        r.KostraWText[k] = Spalten(zeile, 31, 6);
+        r.KostraWText[k] = SpaltenOhneBlanks(zeile, 31, 6);
         r.ParameterW[k] = CSng(r.KostraWText[k]);
         if (k == 0) {
             d.MittelpunktOstWest = MittelpunktText(zeile);

@@ -37,32 +37,6 @@ bool istFaktor(const Control &c)
     return sameName(c.name(), "FaktorFz");
 }
 
-bool istZiffer(int key)
-{
-    return key >= '0' && key <= '9';
-}
-
-// The key as a field of type `typ` takes it; 0 drops it.
-int gefiltert(int key, int16_t typ)
-{
-    switch (typ) {
-    case 1:
-        return key == 8 || istZiffer(key) ? key : 0;
-    case 2:
-        if (key == '.')
-            key = ',';
-        return key == 8 || key == ',' || istZiffer(key) ? key : 0;
-    case 3:
-        if (key == '.')
-            key = ',';
-        return key == 8 || key == ',' || key == '-' || key == 'E' || key == 'e' || istZiffer(key)
-                   ? key
-                   : 0;
-    default:
-        return key;
-    }
-}
-
 // Raises a flag for as long as it lives, also when a step inside raises.
 class Flagge
 {
@@ -126,10 +100,10 @@ void AnlagenFormular::onKeyPress(Control &c, int &key)
         const int16_t typ = feld >= 0 && feld < static_cast<int>(p_.bemessung.FeldTyp.size())
                                 ? p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)]
                                 : int16_t{0};
-        key = gefiltert(key, typ);
+        key = TasteFiltern(p_, typ, key);
     } else if (istFaktor(c) && fzText_) {
-        // Enter does not leave the box.
-        key = gefiltert(key, 2);
+        // A decimal number; Enter does not leave the box.
+        key = TasteFiltern(p_, 2, key);
     }
 }
 

@@ -40,11 +40,6 @@ bool istPsi(int feld)
     return zwischen(feld, ErsterPsi, ErsterPsi + 9);
 }
 
-bool istZiffer(int key)
-{
-    return key >= '0' && key <= '9';
-}
-
 // Checks the current field by this sheet's own field types. The type table belongs to the
 // sheet whose key was typed last, and the other forms' checks rely on it: it is put back as it
 // was. A lone comma passes, as it starts a decimal number being typed.
@@ -99,15 +94,12 @@ void FlaechenblattForm::onKeyPress(platform::Control &c, int &key)
         key = 0;
     }
     const int feld = p_.blatt.AktFeld;
+    // The areas are whole numbers, the runoff coefficients decimal numbers.
     if (istFlaeche(feld)) {
-        if (key != 8 && !istZiffer(key))
-            key = 0;
+        key = TasteFiltern(p_, 1, key);
         WertPruefen(p_, *this);
     } else if (istPsi(feld)) {
-        if (key == '.')
-            key = ',';
-        if (key != 8 && key != ',' && !istZiffer(key))
-            key = 0;
+        key = TasteFiltern(p_, 2, key);
         WertPruefen(p_, *this);
     }
 }

@@ -62,6 +62,11 @@ platform::FormDesign RigMulDesign()
     f.symbol("RTB19", "di :", symbolX, 2830, 800);
     f.eingabe(28, feldX, 2830, 855, 4, "").disabled().border(0);
     f.text("mm", einheitX, 2830, 600);
+    // The pipe's outer diameter comes before the throttle in the tab order, after the inner one.
+    f.text("Sickerrohr - Aussendurchmesser ", 3840, 3080, symbolX - 3840 - 40);
+    f.symbol("RTB20", "da :", symbolX, 3080, 800);
+    f.eingabe(29, feldX, 3080, 855, 4, "").disabled();
+    f.text("mm", einheitX, 3080, 600);
     f.symbol("RTB18", "Drosselabflussspende qDr :", 360, 3080, 1580);
     // A little wider than designed, up to the field, so that the colon is not wrapped away.
     f.text("q_Dr :", 1980, 3080, 450);
@@ -71,10 +76,6 @@ platform::FormDesign RigMulDesign()
         .disabled()
         .border(0);
     f.text("l/(s·ha)", 3120, 3080, 680);
-    f.text("Sickerrohr - Aussendurchmesser ", 3840, 3080, symbolX - 3840 - 40);
-    f.symbol("RTB20", "da :", symbolX, 3080, 800);
-    f.eingabe(29, feldX, 3080, 855, 4, "").disabled();
-    f.text("mm", einheitX, 3080, 600);
 
     f.rahmen(0, 240, 3360, 9135, 2040, "Starkregen");
     StarkregenZeilen z;

@@ -25,35 +25,9 @@ bool IstFeld(const platform::Control &c)
     return platform::sameName(c.name(), "Fld");
 }
 
-bool IstZiffer(int key)
-{
-    return key >= '0' && key <= '9';
-}
-
 bool IstKoordinate(int feld)
 {
     return feld >= 4 && feld <= 11;
-}
-
-// The keys a field of the given type takes; a "." of a decimal field is turned into ",".
-int Gefiltert(int16_t typ, int key)
-{
-    switch (typ) {
-    case 1:
-        return key == 8 || IstZiffer(key) ? key : 0;
-    case 2:
-        if (key == '.')
-            key = ',';
-        return key == 8 || key == ',' || IstZiffer(key) ? key : 0;
-    case 3:
-        if (key == '.')
-            key = ',';
-        return key == 8 || key == ',' || key == '-' || key == 'E' || key == 'e' || IstZiffer(key)
-                   ? key
-                   : 0;
-    default:
-        return key;
-    }
 }
 
 } // namespace
@@ -108,7 +82,7 @@ void VersickerungForm::onKeyPress(platform::Control &c, int &key)
         const int feld = p_.blatt.AktFeld;
         if (feld < 0 || feld > 70)
             throw RuntimeError(RuntimeError::SubscriptOutOfRange);
-        key = Gefiltert(p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)], key);
+        key = TasteFiltern(p_, p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)], key);
     } catch (const RuntimeError &) {
     }
 }

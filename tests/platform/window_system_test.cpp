@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include "platform/runtime_error.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,8 @@ TEST_F(WindowSystem, MaxLengthLimitsTypingButNotTheProgram)
     EXPECT_EQ(f.Fld(0).Text(), "123456789");
 }
 
-TEST_F(WindowSystem, PasteGoesInWholePastKeyPressWithOneChange)
+// A paste is converted as the keys it stands for and goes in as one piece with one Change.
+TEST_F(WindowSystem, PasteGoesThroughKeyPressAndInWholeWithOneChange)
 {
     struct Case
     {
@@ -176,20 +178,29 @@ TEST_F(WindowSystem, PasteGoesInWholePastKeyPressWithOneChange)
         int selStart, selLength;
         const char *pasted;
         const char *after;
+        int keys; // offered to KeyPress
     };
     const Case cases[] = {
-        {1, "", 0, 0, "-5e-3", "-5e-3"},
-        {1, "ab", 1, 0, "1.5\r\nzwei", "a1.5b"}, // a one-line box takes the first line
-        {0, "12", 2, 0, "3456", "1234"},
-        {0, "1234", 1, 2, "xyz", "1xy4"},
-        {0, "1234", 4, 0, "5", "1234"}, // full: nothing changes
+        {1, "", 0, 0, "-5e-3", "-5e-3", 5},
+        {1, "ab", 1, 0, "1.5\r\nzwei", "a1,5b", 3}, // a one-line box takes the first line
+        {0, "12", 2, 0, ".567", "12,5", 4},         // cut to MaxLength after conversion
+        {0, "1234", 1, 2, "yzw", "1yz4", 3},
+        {0, "1234", 4, 0, "5", "1234", 1}, // full: nothing changes
+        {1, "ab", 2, 0, "1x2", "ab", 2},   // a dropped key refuses the paste whole
+        {1, "", 0, 0, "Łódź", "ód", 2},    // what the code page lacks is left out
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pasted);
         Logger &f = form("Eins");
         f.Show();
-        int keys = 0;
-        f.keyPress = [&keys](Control &, int &) { ++keys; };
+        std::string offered;
+        f.keyPress = [&offered](Control &, int &key) {
+            offered += utf8::encode(static_cast<char32_t>(key));
+            if (key == '.')
+                key = ',';
+            else if (key == 'x')
+                key = 0;
+        };
         Control &field = f.Fld(c.field);
         field.setText(c.before);
         d.focus(field);
@@ -198,13 +209,83 @@ TEST_F(WindowSystem, PasteGoesInWholePastKeyPressWithOneChange)
         log.clear();
         d.paste(field, c.pasted);
         EXPECT_EQ(field.Text(), c.after);
-        EXPECT_EQ(keys, 0);
+        EXPECT_EQ(static_cast<int>(utf8::length(offered)), c.keys) << offered;
         auto changes = std::count_if(log.begin(), log.end(), [](const std::string &s) {
             return s.find(".Change") != std::string::npos;
         });
         EXPECT_EQ(changes, std::string(c.before) == c.after ? 0 : 1);
         f.Unload();
     }
+}
+
+// Neither typed nor pasted does a text box take a character Windows-1252 has no code for; the
+// rest of the text goes in. The program's own texts are not cut.
+TEST_F(WindowSystem, TextBoxesHoldOnlyWhatTheCodePageHolds)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    std::u32string offered;
+    f.keyPress = [&offered](Control &, int &key) { offered += static_cast<char32_t>(key); };
+    d.type(f.Fld(1), "Łódź €");
+    EXPECT_EQ(f.Fld(1).Text(), "ód €");
+    EXPECT_EQ(offered, U"ód €"); // the others never reach KeyPress
+    d.paste(f.Fld(1), " Straße Ω");
+    EXPECT_EQ(f.Fld(1).Text(), "ód € Straße ");
+    Control &art = f.combo("Art");
+    d.type(art, "Ω1");
+    EXPECT_EQ(art.Text(), "1");
+    f.Fld(1).setText("Łódź");
+    EXPECT_EQ(f.Fld(1).Text(), "Łódź");
+}
+
+// As in the platform's edit controls: a field reached by the keyboard is selected whole, so that
+// typing replaces it; a click places the caret; the program's SetFocus leaves it alone.
+TEST_F(WindowSystem, KeyboardFocusSelectsTheWholeTextAndAClickPlacesTheCaret)
+{
+    Logger &f = form("Eins");
+    f.Show();
+    f.keyPress = [this](Control &, int &key) {
+        if (key == 13) {
+            d.desktop().sendTab();
+            key = 0;
+        }
+    };
+    Control &first = f.Fld(0), &second = f.Fld(1);
+    d.click(first);
+    d.type(first, "5");
+    d.tab();
+    d.tab(true);
+    EXPECT_EQ(first.SelStart(), 0);
+    EXPECT_EQ(first.SelLength(), 1);
+    d.type(first, "1");
+    EXPECT_EQ(first.Text(), "1");
+
+    // Enter sent on as Tab is the keyboard too.
+    second.setText("abc");
+    d.enter(first);
+    ASSERT_EQ(d.desktop().focus(), &second);
+    EXPECT_EQ(second.SelLength(), 3);
+    d.type(second, "x");
+    EXPECT_EQ(second.Text(), "x");
+
+    // A click: the caret where the user clicked, behind the text when the driver names no place.
+    second.setText("abc");
+    d.tab(true);
+    d.click(second, 1);
+    EXPECT_EQ(second.SelStart(), 1);
+    EXPECT_EQ(second.SelLength(), 0);
+    d.type(second, "x");
+    EXPECT_EQ(second.Text(), "axbc");
+    d.click(first);
+    d.type(first, "2");
+    EXPECT_EQ(first.Text(), "12");
+
+    // The program's SetFocus moves the focus and nothing else.
+    second.setSelStart(2);
+    second.SetFocus();
+    ASSERT_EQ(d.desktop().focus(), &second);
+    EXPECT_EQ(second.SelStart(), 2);
+    EXPECT_EQ(second.SelLength(), 0);
 }
 
 TEST_F(WindowSystem, SetFocusInsideLostFocusIsDeliveredAfterTheHandler)

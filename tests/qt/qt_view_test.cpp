@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -65,12 +66,18 @@ public:
     }
     void onChange(Control &) override { ++changes; }
     void onClick(Control &c) override { clicks.push_back(c.displayName()); }
+    void onDblClick(Control &c) override
+    {
+        if (!dblClickWrites.empty())
+            c.setText(dblClickWrites);
+    }
     void onMenu(MenuItem &m) override { menus.push_back(m.displayName()); }
 
     std::vector<int> keys;
     int changes = 0;
     std::vector<std::string> clicks;
     std::vector<std::string> menus;
+    std::string dblClickWrites; // a picker's entry, say
 };
 
 FormDesign otherDesign()
@@ -246,16 +253,25 @@ TEST_F(QtViewTest, MaxLengthLimitsTypingAndPasteGoesInWhole)
     QTest::keyClicks(edit, "123456");
     EXPECT_EQ(edit->text(), "12345");
 
-    // Past the key filter, in one Change.
+    // Converted as the keys it stands for, in one Change.
     QLineEdit *other = lineEdit(entry->Fld(1));
     QApplication::clipboard()->setText("-5e.3");
     entry->keys.clear();
     int changes = entry->changes;
     QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(other->text(), "-5e.3");
-    EXPECT_EQ(entry->Fld(1).Text(), "-5e.3");
-    EXPECT_TRUE(entry->keys.empty());
+    EXPECT_EQ(other->text(), "-5e,3");
+    EXPECT_EQ(entry->Fld(1).Text(), "-5e,3");
+    EXPECT_EQ(entry->keys, (std::vector<int>{'-', '5', 'e', '.', '3'}));
     EXPECT_EQ(entry->changes, changes + 1);
+
+    // What Windows-1252 cannot hold is left out, the rest taken.
+    QApplication::clipboard()->setText(QString::fromUtf8(" Łódź"));
+    QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(other->text(), QString::fromUtf8("-5e,3 ód"));
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("ź"));
+    QApplication::sendEvent(other, &typed);
+    QTest::keyClicks(other, "!");
+    EXPECT_EQ(entry->Fld(1).Text(), "-5e,3 ód!");
 
     // Over the selection, cut to MaxLength.
     QApplication::clipboard()->setText("6789");
@@ -282,6 +298,60 @@ TEST_F(QtViewTest, TabMovesTheModelsFocusAndQtFollows)
     // The program moves the focus itself.
     entry->Fld(2).SetFocus();
     EXPECT_EQ(QApplication::focusWidget(), lineEdit(entry->Fld(2)));
+}
+
+// Tab and Shift+Tab select the field that the model's focus reaches, so typing replaces it; a
+// click puts the caret where it was clicked; a double click whose handler writes the field
+// leaves nothing of the new text selected.
+TEST_F(QtViewTest, KeyboardFocusSelectsTheFieldAndAClickPlacesTheCaret)
+{
+    program.view.mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.view.mainWindow()));
+    QLineEdit *first = lineEdit(entry->Fld(0));
+    QLineEdit *second = lineEdit(entry->Fld(1));
+    entry->Fld(1).setText("abc");
+    QTest::keyClicks(first, "5");
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(second->selectedText(), "abc");
+    QTest::keyClick(second, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->selectedText(), "5");
+    QTest::keyClicks(first, "1");
+    EXPECT_EQ(entry->Fld(0).Text(), "1");
+    // The field left keeps its selection in the model but does not show it.
+    EXPECT_EQ(entry->Fld(1).SelLength(), 3);
+    EXPECT_FALSE(second->hasSelectedText());
+
+    // A click at the left edge: the caret before the first character, nothing selected.
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(1, second->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), second);
+    EXPECT_FALSE(second->hasSelectedText());
+    EXPECT_EQ(second->cursorPosition(), 0);
+    EXPECT_EQ(entry->Fld(1).SelStart(), 0);
+    EXPECT_EQ(entry->Fld(1).SelLength(), 0);
+    QTest::keyClicks(second, "x");
+    EXPECT_EQ(entry->Fld(1).Text(), "xabc");
+    // Shift and a click extend the selection from the caret.
+    QTest::mouseClick(second, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(second->width() - 2, second->height() / 2));
+    EXPECT_EQ(second->selectedText(), "abc");
+    EXPECT_EQ(entry->Fld(1).SelStart(), 1);
+    EXPECT_EQ(entry->Fld(1).SelLength(), 3);
+
+    // A double click selects the word under the pointer, as in any edit field...
+    entry->Fld(1).setText("ab cd");
+    const QPoint onCd(second->width() - 4, second->height() / 2);
+    second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::mouseDClick(second, Qt::LeftButton, {}, onCd);
+    EXPECT_EQ(second->selectedText(), "cd");
+    EXPECT_EQ(entry->Fld(1).SelLength(), 2);
+    // ...but a text its handler writes stands with nothing of it selected.
+    entry->dblClickWrites = "Dachpappe";
+    QTest::mouseDClick(second, Qt::LeftButton, {}, onCd);
+    EXPECT_EQ(second->text(), "Dachpappe");
+    EXPECT_FALSE(second->hasSelectedText());
+    EXPECT_EQ(entry->Fld(1).SelLength(), 0);
 }
 
 TEST_F(QtViewTest, ClicksAndChoicesReachTheirHandlers)

@@ -172,13 +172,41 @@ TEST_F(Regendatei, OpeningOnTheRainEntryFormShowsTheSeriesOfTheKind)
 
     const auto &r = p.regen;
     EXPECT_EQ(r.KostraUText[3], "10,69");
-    EXPECT_EQ(r.KostraWText[0], "2,172 ");
+    EXPECT_EQ(r.KostraWText[0], "2,172"); // without the blank of its column
     EXPECT_FLOAT_EQ(r.ParameterW[13], 10.141f);
     EXPECT_EQ(p.projekt.MittelpunktOstWest, "0,515 km östlich");
     EXPECT_EQ(p.projekt.MittelpunktNordSued, "2,008 km südlich");
     EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "ja  ");
     EXPECT_EQ(r.RegenArtDatei, "B");
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
+}
+
+// A u and w file of another program, its values in their columns with blanks around them: the
+// cells show the values as typed and take more digits.
+TEST_F(Regendatei, OpenedValueCellsHoldTheValuesWithoutTheBlanksOfTheirColumns)
+{
+    std::vector<std::string> zeilen = ruvo::DateiLesen(fixture("dornalt_b.str"));
+    zeilen[3].replace(74, 1, "D");
+    zeilen[7].replace(17, 5, " 10,6");
+    zeilen[7].replace(30, 6, "  4,1 ");
+    const path datei = dokumente / "fremd.str";
+    ruvo::DateiSchreiben(datei, zeilen);
+    eingabeOeffnen(4);
+    d.chooseFile(datei.string());
+    oeffnen();
+
+    ASSERT_EQ(p.bemessung.PruefungOk, 1) << letzteMeldung();
+    EXPECT_EQ(links(3).Text(), "10,6");
+    EXPECT_EQ(rechts(3).Text(), "4,1");
+    EXPECT_EQ(links(0).Text(), "4,914");
+    EXPECT_EQ(rechts(0).Text(), "2,172");
+    EXPECT_FLOAT_EQ(p.regen.ParameterU[3], 10.6f);
+    d.click(links(3));
+    d.type(links(3), "9");
+    EXPECT_EQ(links(3).Text(), "10,69");
+    d.click(rechts(3));
+    d.type(rechts(3), "55");
+    EXPECT_EQ(rechts(3).Text(), "4,155");
 }
 
 TEST_F(Regendatei, EveryPointOfTheValueLinesIsReadAsAComma)

@@ -213,6 +213,36 @@ TEST_F(Regeneingabe, KeysOfFieldsAndCells)
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 1);
 }
 
+// A paste is converted as the keys it stands for, in the fields and in the cells.
+TEST_F(Regeneingabe, APasteIsConvertedAsTyped)
+{
+    eingabeOeffnen(2);
+    d.paste(fld(9), "2.5");
+    EXPECT_EQ(fld(9).Text(), "2,5");
+    d.paste(fld(1), "44.7");
+    EXPECT_EQ(fld(1).Text(), "44.7");
+    d.paste(links(3), "1.25");
+    EXPECT_EQ(links(3).Text(), "1,25");
+}
+
+// The rain file keeps 20 characters of each: the fields take no more, typed or pasted, and the
+// file holds what the fields show.
+TEST_F(Regeneingabe, StationAndRemarkTakeWhatTheRainFileKeeps)
+{
+    eingabeOeffnen(4);
+    d.type(fld(0), "Musterstadt-Nordwest Pegel");
+    d.paste(fld(12), "Reihe 1961 bis 1990, geprüft");
+    EXPECT_EQ(fld(0).Text(), "Musterstadt-Nordwest");
+    EXPECT_EQ(fld(12).Text(), "Reihe 1961 bis 1990,");
+    EXPECT_EQ(fld(0).MaxLength(), 20);
+    EXPECT_EQ(fld(12).MaxLength(), 20);
+    bisSechzigMinuten("12", "3");
+    const std::vector<std::string> datei = speichernUnter("s.str");
+    ASSERT_EQ(datei.size(), 22u) << letzteMeldung();
+    EXPECT_EQ(datei[0].substr(21, 21), "Musterstadt-Nordwest ");
+    EXPECT_EQ(datei[2].substr(21, 21), "Reihe 1961 bis 1990, ");
+}
+
 TEST_F(Regeneingabe, AfterSavingAKeyInTheCellWithTheCaretMarksTheDataAsChanged)
 {
     eingabeOeffnen(4);

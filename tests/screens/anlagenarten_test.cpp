@@ -121,6 +121,35 @@ TEST_F(Eigenheiten, PipeCountSwitchesThePipeFields)
     }
 }
 
+// Tab goes from the pipe count through the pipe's inner and outer diameter, then the throttle.
+TEST_F(Eigenheiten, TabFollowsThePipeRowsInTheirOrder)
+{
+    struct Fall
+    {
+        int16_t blatt;
+        std::vector<int> reihenfolge;
+    } const faelle[] = {
+        {ruvo::BlattRigole, {31, 19, 20}},
+        {ruvo::BlattRigMul, {27, 28, 29, 30}},
+    };
+    for (const Fall &fall : faelle) {
+        oeffnen(fall.blatt);
+        eingeben(fall.reihenfolge[0], "2");
+        std::vector<int> erreicht = {fall.reihenfolge[0]};
+        for (std::size_t i = 1; i < fall.reihenfolge.size(); ++i) {
+            d.tab();
+            erreicht.push_back(d.desktop().focus()->index());
+        }
+        EXPECT_EQ(erreicht, fall.reihenfolge) << f().name();
+        // d_a typed after d_i lands in d_a.
+        d.focus(feld(fall.reihenfolge[1]));
+        d.type(feld(fall.reihenfolge[1]), "100");
+        d.tab();
+        d.type(*d.desktop().focus(), "110");
+        EXPECT_EQ(text(fall.reihenfolge[2]), "110") << f().name();
+    }
+}
+
 TEST_F(Eigenheiten, ReopenedTrenchEnablesThePipesOfAStoredCount)
 {
     p.projekt.RohrAnzahlRigoleText = "2";

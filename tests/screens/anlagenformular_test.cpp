@@ -23,30 +23,78 @@ class Familie : public Formular
 const std::string MeldungN = "Regenhäufigkeit n < 0,1 - liegt außerhalb des Anwendungsbereiches "
                              "des Bemessungsverfahrens.";
 
-// Keys as each kind of field takes them.
-TEST_F(Familie, KeyFilterFollowsTheFieldType)
+const std::string Ganz = "Eingabe nur ganze positive Zahlen.";
+const std::string Positiv = "Eingabe nur positive Zahlen.";
+
+// Keys as each kind of field takes them; a key the filter drops is told with the field's
+// message, and the field keeps what it had.
+TEST_F(Familie, KeyFilterFollowsTheFieldTypeAndTellsADroppedKey)
 {
     struct Fall
     {
         int16_t blatt;
         int feld;
         std::string tasten, erwartet;
+        std::vector<std::string> meldungen;
     } const faelle[] = {
-        {ruvo::BlattMulde, 15, "0.2", "0,2"},        // decimal: the point becomes a comma
-        {ruvo::BlattMulde, 17, "1a5", "15"},         // letters are dropped
-        {ruvo::BlattMulde, 17, "1E3-", "13"},        // no exponent in a plain decimal
-        {ruvo::BlattFlaeche, 16, "1,5.", "15"},      // D: whole minutes only
-        {ruvo::BlattBecken, 16, "2,4", "24"},        // t_E,max: whole hours only
-        {ruvo::BlattSchacht, 16, "8-0", "80"},       // whole number
-        {ruvo::BlattRigMul, 24, "1.5E-3", "1,5E-3"}, // k_f,M takes an exponent
-        {ruvo::BlattRigMul, 24, "2x", "2"},
+        {ruvo::BlattMulde, 15, "0.2", "0,2", {}},                 // the point becomes a comma
+        {ruvo::BlattMulde, 17, "1a5", "15", {Positiv}},           // a letter
+        {ruvo::BlattMulde, 17, "1E3-", "13", {Positiv, Positiv}}, // no exponent here
+        {ruvo::BlattFlaeche, 16, "2,5", "25", {Ganz}},            // D: whole minutes only
+        {ruvo::BlattFlaeche, 15, "1e", "1", {Positiv}},
+        {ruvo::BlattBecken, 16, "1,5", "15", {Ganz}}, // t_E,max: whole hours only
+        {ruvo::BlattBecken, 29, "3x", "3", {Positiv}},
+        {ruvo::BlattSchacht, 16, "8-0", "80", {Ganz}},    // a diameter in whole mm
+        {ruvo::BlattSchacht, 26, "1.5e-4", "1,5e-4", {}}, // k_f,F takes an exponent
+        {ruvo::BlattRigole, 31, "2.", "2", {Ganz}},       // the pipe count
+        {ruvo::BlattRigMul, 24, "1.5E-3", "1,5E-3", {}},  // k_f,M takes an exponent
+        {ruvo::BlattRigMul, 24, "2x", "2", {Positiv}},
+        {ruvo::BlattRigMul, 20, "1.5e2", "1,52", {Positiv}}, // A_S,M: no exponent
     };
     for (const Fall &fall : faelle) {
         oeffnen(fall.blatt);
+        if (fall.blatt == ruvo::BlattSchacht && fall.feld == 26)
+            d.choose(kombi("Schachtart"), "Schacht Typ B");
+        d.clearMessages();
         eingeben(fall.feld, fall.tasten);
         EXPECT_EQ(text(fall.feld), fall.erwartet) << f().name() << " Fld(" << fall.feld << ")";
+        std::vector<std::string> erwartet;
+        for (const std::string &m : fall.meldungen)
+            erwartet.push_back(fehler(m));
+        EXPECT_EQ(boxen(), erwartet) << f().name() << " Fld(" << fall.feld << ")";
+        EXPECT_TRUE(hatFokus(feld(fall.feld))) << f().name();
     }
-    EXPECT_TRUE(d.messages().empty());
+}
+
+// "5", Tab, Shift+Tab, "1" gives 1 on every form: the keyboard selects the field it reaches, so
+// typing replaces the text; a click puts the caret behind it.
+TEST_F(Familie, AFieldReachedByTheKeyboardIsTypedOver)
+{
+    for (int16_t blatt : {ruvo::BlattFlaeche, ruvo::BlattMulde, ruvo::BlattRigole,
+                          ruvo::BlattRigMul, ruvo::BlattSchacht, ruvo::BlattBecken}) {
+        oeffnen(blatt);
+        eingeben(15, "5");
+        d.tab();
+        d.tab(true);
+        ASSERT_TRUE(hatFokus(feld(15))) << f().name();
+        d.type(feld(15), "1");
+        EXPECT_EQ(text(15), "1") << f().name();
+        d.click(feld(15));
+        d.type(feld(15), "2");
+        EXPECT_EQ(text(15), "12") << f().name();
+        EXPECT_TRUE(d.messages().empty()) << f().name();
+    }
+    // Enter moves on as Tab does, and so selects the next field.
+    mulde();
+    eingeben(17, "150");
+    d.focus(feld(16));
+    d.type(feld(16), "20");
+    d.tab(true);
+    ASSERT_TRUE(hatFokus(feld(17)));
+    d.enter(feld(17));
+    ASSERT_TRUE(hatFokus(feld(16)));
+    d.type(feld(16), "3");
+    EXPECT_EQ(text(16), "3");
 }
 
 TEST_F(Familie, EnterMovesOnWithoutTypingAnything)
@@ -103,13 +151,40 @@ TEST_F(Familie, NBelowOneTenthIsRefusedOnLeaving)
     }
 }
 
-// Paste passes the key filter; the field check refuses the text on leaving.
-TEST_F(Familie, APastedTextIsCheckedOnLeaving)
+// A paste is converted as its keys would be; one the filter drops refuses it whole, told once.
+TEST_F(Familie, APasteIsFilteredAsItsKeys)
 {
+    struct Fall
+    {
+        int16_t blatt;
+        int feld;
+        std::string vorher, eingefuegt, nachher;
+        std::vector<std::string> meldungen;
+    } const faelle[] = {
+        {ruvo::BlattMulde, 17, "", "1.5", "1,5", {}},
+        {ruvo::BlattMulde, 17, "150", "-5e-3", "150", {Positiv}},
+        {ruvo::BlattFlaeche, 16, "10", "2,5", "10", {Ganz}},
+        {ruvo::BlattRigMul, 24, "", "1.5E-3", "1,5E-3", {}},
+        {ruvo::BlattSchacht, 16, "", "800 mm", "", {Ganz}},
+    };
+    for (const Fall &fall : faelle) {
+        oeffnen(fall.blatt);
+        eingeben(fall.feld, fall.vorher);
+        d.clearMessages();
+        d.selectAll(feld(fall.feld));
+        d.paste(feld(fall.feld), fall.eingefuegt);
+        EXPECT_EQ(text(fall.feld), fall.nachher) << f().name() << " " << fall.eingefuegt;
+        std::vector<std::string> erwartet;
+        for (const std::string &m : fall.meldungen)
+            erwartet.push_back(fehler(m));
+        EXPECT_EQ(boxen(), erwartet) << f().name() << " " << fall.eingefuegt;
+    }
+    // What passes the filter is still checked as a whole when the field is left.
     mulde();
     d.selectAll(feld(17));
-    d.paste(feld(17), "-5e-3");
-    EXPECT_EQ(text(17), "-5e-3");
+    d.paste(feld(17), "1.5.3");
+    EXPECT_EQ(text(17), "1,5,3");
+    d.clearMessages();
     d.tab();
     EXPECT_EQ(boxen(), (std::vector<std::string>{fehler("Eingabe nur positive Zahlen.")}));
     EXPECT_EQ(text(17), "");
@@ -225,6 +300,9 @@ TEST_F(Familie, SurchargeFactorBoxTakesDigitsAndRefusesWhatIsNoNumber)
     EXPECT_EQ(fz.Text(), "1,15");
     EXPECT_TRUE(hatFokus(fz)); // Enter does not leave the box
     EXPECT_EQ(p.projekt.FzMulde, "1,15");
+    // The letter is told as in every decimal field; Enter is not.
+    EXPECT_EQ(boxen(), std::vector<std::string>{fehler("Eingabe nur positive Zahlen.")});
+    d.clearMessages();
 
     eingeben(fz, ",");
     d.tab();

@@ -87,26 +87,32 @@ TEST_F(Flaechenblatt, TypingRecomputesTheRowAndBothSums)
     EXPECT_TRUE(d.messages().empty());
 }
 
-struct Tastenfall
-{
-    int feld;
-    std::string getippt, ergebnis;
-};
-
 TEST_F(Flaechenblatt, KeyFiltersOfTheValueColumns)
 {
     oeffnen();
-    for (const Tastenfall &t : std::vector<Tastenfall>{
-             {23, "1a2.", "12"},      // A_E: digits only
-             {25, "123456", "12345"}, // at most five
-             {33, "0.5", "0,5"},      // Psi: the point becomes the comma
-             {34, "x0,3", "0,3"},
-             {2, "ab", ""}, // the head is display only
+    const std::string ganz = "Eingabe nur ganze positive Zahlen.";
+    const std::string positiv = "Eingabe nur positive Zahlen.";
+    struct Fall
+    {
+        int feld;
+        std::string getippt, ergebnis;
+        std::vector<std::string> gesagt; // a dropped key is told with the column's message
+    };
+    for (const Fall &t : std::vector<Fall>{
+             {23, "1a2.", "12", {ganz, ganz}}, // A_E: digits only
+             {25, "123456", "12345", {}},      // at most five
+             {33, "0.5", "0,5", {}},           // Psi: the point becomes the comma
+             {34, "x0,3", "0,3", {positiv}},
+             {3, "Dach 2.", "Dach 2.", {}}, // a name is free text
+             {2, "ab", "", {}},             // the head is display only
          }) {
+        d.clearMessages();
         tippen(t.feld, t.getippt);
         EXPECT_EQ(text(t.feld), t.ergebnis) << t.feld;
+        EXPECT_EQ(d.messageTexts(), t.gesagt) << t.feld;
     }
     // Enter moves on like Tab, along the row.
+    d.clearMessages();
     d.enter(feld(23));
     EXPECT_EQ(text(23), "12");
     EXPECT_EQ(d.desktop().focus(), &feld(33));
@@ -214,6 +220,7 @@ TEST_F(Flaechenblatt, NamePickerMarksTheClickedEntryAndTakesTheDoubleClickedOne)
     });
     d.dblClick(feld(5));
     EXPECT_EQ(text(5), "Hoffläche");
+    EXPECT_EQ(feld(5).SelLength(), 0); // nothing of the picked text is selected
     EXPECT_EQ(p.flaechenblatt.AuswahlAbgebrochen, 0);
     EXPECT_FALSE(d.desktop().isLoaded("SOSF1"));
     EXPECT_EQ(p.blatt.LetztesFeld, 16);
@@ -532,7 +539,7 @@ TEST_F(Flaechenblatt, NeuEmptiesEverythingAndTheSheetStaysInFront)
     // The field keeps its filter after the command.
     tippen(24, "7a");
     EXPECT_EQ(text(24), "7");
-    EXPECT_TRUE(d.messages().empty());
+    EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Eingabe nur ganze positive Zahlen."});
 }
 
 TEST_F(Flaechenblatt, FormsAsDesigned)

@@ -10,31 +10,76 @@ namespace {
 
 using versickerung::Projekt;
 
-TEST_F(Projekt, KeysAreFilteredByTheTypeOfTheCurrentField)
+// A key the filter drops is told with the field's message; the field keeps what it had.
+TEST_F(Projekt, KeysAreFilteredByTheTypeOfTheCurrentFieldAndADroppedKeyIsTold)
 {
+    const std::string ganz = "Eingabe nur ganze positive Zahlen.";
+    const std::string positiv = "Eingabe nur positive Zahlen.";
     struct Fall
     {
         int quelle; // 0: none needed
         int feld;
         std::string getippt, erwartet;
+        std::vector<std::string> gesagt;
     };
     for (const Fall &fall : std::vector<Fall>{
-             {0, 0, "a.b+", "a.b+"},
-             {0, 15, "12a.3", "123"},
-             {0, 16, "2.5x", "2,5"},
-             {0, 21, "1.5", "1,5"},
-             {0, 21, "5e-4", "5e-4"},
-             {0, 21, "5E-4", "5E-4"},
-             {0, 21, "+5e-4", "5e-4"},
-             {7, 6, "9x", "9"},
-             {6, 4, "44-78.", "4478"},
+             {0, 0, "a.b+", "a.b+", {}},
+             {0, 15, "966,5", "9665", {ganz}},
+             {0, 15, "12a.3", "123", {ganz, ganz}},
+             {0, 16, "2.5x", "2,5", {positiv}},
+             {0, 16, "1E-5", "15", {positiv, positiv}},
+             {0, 21, "1.5", "1,5", {}},
+             {0, 21, "5e-4", "5e-4", {}},
+             {0, 21, "5E-4", "5E-4", {}},
+             {0, 21, "+5e-4", "5e-4", {positiv}},
+             {7, 6, "9x", "9", {ganz}},
+             {6, 4, "44-78.", "4478", {ganz, ganz}},
          }) {
         if (fall.quelle != 0)
             quelle(fall.quelle);
         feld(fall.feld).setText("");
+        d.clearMessages();
+        std::vector<std::string> texte; // what the field held when each box was shown
+        d.services().messages.onShown = [&](const support::ShownMessage &) {
+            texte.push_back(text(fall.feld));
+        };
         tippen(fall.feld, fall.getippt);
+        d.services().messages.onShown = nullptr;
         EXPECT_EQ(text(fall.feld), fall.erwartet) << fall.feld << " " << fall.getippt;
+        EXPECT_EQ(d.messageTexts(), fall.gesagt) << fall.feld << " " << fall.getippt;
+        for (const auto &m : d.messages())
+            EXPECT_EQ(m.title, "Fehler");
+        // The box comes while the field shows what it had before the key.
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            EXPECT_TRUE(fall.erwartet.starts_with(texte[i])) << texte[i];
     }
+}
+
+// A field reached by Tab, Shift+Tab or Enter is typed over; one clicked into is extended. No
+// character that Windows-1252 lacks gets into a field, typed or pasted.
+TEST_F(Projekt, AFieldReachedByTheKeyboardIsTypedOverAndHoldsOnlyWhatTheFileCanKeep)
+{
+    tippen(15, "5");
+    d.tab();
+    d.tab(true);
+    tippen(15, "1");
+    EXPECT_EQ(text(15), "1");
+    d.enter(feld(15));
+    ASSERT_EQ(fokus(), &feld(16));
+    tippen(16, "2,5");
+    d.tab(true);
+    d.enter(feld(15));
+    tippen(16, "3");
+    EXPECT_EQ(text(16), "3");
+    d.click(feld(16));
+    tippen(16, "0");
+    EXPECT_EQ(text(16), "30");
+
+    tippen(0, "Łódź Süd");
+    EXPECT_EQ(text(0), "ód Süd");
+    d.selectAll(feld(0));
+    d.paste(feld(0), "Gdańsk Hafen");
+    EXPECT_EQ(text(0), "Gdask Hafen");
     EXPECT_TRUE(meldungen().empty());
 }
 

@@ -30,9 +30,9 @@ platform::Control &Driver::control(std::string_view formName, std::string_view n
     return form(formName).control(name, index);
 }
 
-void Driver::click(platform::Control &control)
+void Driver::click(platform::Control &control, int caret)
 {
-    desktop_->userClick(control);
+    desktop_->userClick(control, caret);
 }
 
 void Driver::dblClick(platform::Control &control)

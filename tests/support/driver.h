@@ -27,7 +27,8 @@ public:
     platform::Control &control(std::string_view formName, std::string_view name, int index = -1);
 
     // The user's actions.
-    void click(platform::Control &control);
+    // A click into a text field places the caret at character `caret`, -1 behind the text.
+    void click(platform::Control &control, int caret = -1);
     void dblClick(platform::Control &control); // a click, then the double click
     void focus(platform::Control &control);
     // Types the text key by key into the control (it gets the focus first).

@@ -1,5 +1,8 @@
 #include "platform/qt/caret.h"
 
+#include "platform/control.h"
+#include "platform/desktop.h"
+#include "platform/form.h"
 #include "platform/qt/text_positions.h"
 
 #include <QLineEdit>
@@ -18,6 +21,12 @@ Caret toModel(std::string_view text, int from, int to, bool multiLine)
 }
 
 } // namespace
+
+Caret shownCaret(const Control &control)
+{
+    const bool focused = control.form().desktop().focus() == &control;
+    return Caret{control.SelStart(), focused ? control.SelLength() : 0};
+}
 
 Caret caretOf(const QLineEdit &edit, std::string_view text)
 {

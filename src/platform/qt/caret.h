@@ -5,6 +5,10 @@
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace platform {
+class Control;
+} // namespace platform
+
 namespace platform::qt {
 
 // Caret and selection of a text field, in the model's character positions.
@@ -14,6 +18,10 @@ struct Caret
     int length = 0;
     bool operator==(const Caret &) const = default;
 };
+
+// The control's caret as its field shows it: a field without the model's focus hides its
+// selection, as the platform's edit controls do, and keeps only the caret.
+Caret shownCaret(const Control &control);
 
 Caret caretOf(const QLineEdit &edit, std::string_view text);
 Caret caretOf(const QPlainTextEdit &edit, std::string_view text);

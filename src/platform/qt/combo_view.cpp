@@ -59,7 +59,7 @@ void ComboView::syncContent()
         if (first_ || c.Text() != text_ || edit_->text() != shown)
             edit_->setText(shown);
         text_ = c.Text();
-        placeCaret(*edit_, text_, Caret{c.SelStart(), c.SelLength()});
+        placeCaret(*edit_, text_, shownCaret(c));
     }
     if (first_ || c.BackColor() != back_ || c.ForeColor() != fore_) {
         back_ = c.BackColor();

@@ -1,11 +1,16 @@
 #include "platform/qt/text_box_view.h"
 
 #include "platform/control.h"
+#include "platform/desktop.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/caret.h"
+#include "platform/qt/text_positions.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -80,7 +85,7 @@ void TextBoxView::syncContent()
         fore_ = c.ForeColor();
         paint(*editor, back_, fore_);
     }
-    Caret caret{c.SelStart(), c.SelLength()};
+    Caret caret = shownCaret(c);
     if (line_)
         placeCaret(*line_, text_, caret);
     else
@@ -91,6 +96,38 @@ void TextBoxView::syncContent()
 bool TextBoxView::keyPress(QKeyEvent *event)
 {
     return editingKey(event);
+}
+
+bool TextBoxView::mousePress(QMouseEvent *event)
+{
+    // The model places the caret where the user clicked; the field then does the same. With
+    // Shift the field extends its selection from where its caret stands.
+    const QPoint at = event->position().toPoint();
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    int shown;
+    if (line_)
+        shown = extend ? line_->cursorPosition() : line_->cursorPositionAt(at);
+    else
+        shown = extend ? multi_->textCursor().position() : multi_->cursorForPosition(at).position();
+    const int caret = toModelPosition(text_, shown, multi_ != nullptr);
+    forward([caret](Desktop &desktop, Control &c) { desktop.userClick(c, caret); });
+    return false;
+}
+
+bool TextBoxView::doubleClick(QMouseEvent *event)
+{
+    if (ownDoubleClick_)
+        return false;
+    // As in the platform's edit control: the field selects the word under the pointer first and
+    // the program's DblClick comes after it, so that a text the handler writes (a picked entry,
+    // today's date) stands with nothing of it selected.
+    QWidget *target = line_ ? static_cast<QWidget *>(line_) : multi_->viewport();
+    {
+        QScopedValueRollback<bool> own(ownDoubleClick_, true);
+        QCoreApplication::sendEvent(target, event);
+    }
+    ControlView::doubleClick(event);
+    return true;
 }
 
 bool TextBoxView::inputMethodCommit(const QString &text)

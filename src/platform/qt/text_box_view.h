@@ -22,6 +22,8 @@ public:
 protected:
     void syncContent() override;
     bool keyPress(QKeyEvent *event) override;
+    bool mousePress(QMouseEvent *event) override;
+    bool doubleClick(QMouseEvent *event) override;
     bool inputMethodCommit(const QString &text) override;
     void pushSelection() override;
     QString selectedText() const override;
@@ -32,6 +34,7 @@ private:
     QLineEdit *line_ = nullptr;
     QPlainTextEdit *multi_ = nullptr;
     bool first_ = true;
+    bool ownDoubleClick_ = false;
     std::string text_;
     int border_ = -1;
     uint32_t back_ = 0, fore_ = 0;
