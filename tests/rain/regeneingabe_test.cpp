@@ -178,8 +178,9 @@ TEST_F(Regeneingabe, SavingLocalDepthsWithoutAnyPositiveUBlamesTheReturnPeriods)
     d.type(fld(10), "50");
     bisSechzigMinuten("1", "100");
     EXPECT_TRUE(speichernUnter("negativ.str").empty());
-    EXPECT_EQ(d.messageTexts(),
-              std::vector<std::string>{"Aus den Wiederkehrzeiten lassen sich u und w nicht ableiten."});
+    EXPECT_EQ(
+        d.messageTexts(),
+        std::vector<std::string>{"Aus den Wiederkehrzeiten lassen sich u und w nicht ableiten."});
     EXPECT_EQ(p.bemessung.PruefungOk, 0);
 }
 
