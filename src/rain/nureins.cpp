@@ -57,8 +57,8 @@ bool AbleitungVollstaendig(Programm &p)
     return false;
 }
 
-// No u above 0: from typed local depths or intensities that is the fault of the return periods
-// (too close to each other and above 1 a, or not above 0), not a missing input.
+// No u above 0. Where local depths or intensities were typed, that is no missing input: their
+// return periods give no usable u from them (two close periods above 1 a, or one not above 0).
 void KeinPositivesU(Programm &p)
 {
     const auto &r = p.regen;

@@ -157,11 +157,7 @@ protected:
         }
         void ueberschreiben(platform::Control &c, const std::string &t)
         {
-            d.selectAll(c);
-            if (t.empty())
-                d.backspace(c);
-            else
-                d.type(c, t);
+            anlagenformular::Ueberschreiben(d, c, t);
         }
     };
 
