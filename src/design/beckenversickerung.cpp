@@ -274,6 +274,7 @@ void BeckenBemessen(Programm &p, Rechenwerte &r)
     DurchlaessigkeitPruefen(p, 0.00001);
 
     LaengsteRegendauerPruefen(p);
+    RegenendePruefen(p);
 }
 
 bool EntleerungszeitBecken(Programm &p)

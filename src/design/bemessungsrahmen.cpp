@@ -10,6 +10,8 @@
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 
+#include <algorithm>
+
 namespace ruvo {
 
 using platform::skipOnError;
@@ -41,17 +43,22 @@ bool BemessungsregenBerechnen(Programm &p)
     if (skipOnError([&] { RegenspendenBerechnen(p); }))
         return true;
     std::string meldung = "Die Regendaten sind für die Bemessung nicht verwendbar.";
-    // With n above 0 only the power law between 60' and 12h can fail, at the first of its
-    // supports where u or w is not above 0.
     const auto &r = p.regen;
-    if (p.bemessung.Haeufigkeit > 0) {
-        for (std::size_t k = 6; k <= 13; ++k) {
+    const Regenreichweite reichweite = RegenreichweiteErmitteln(p);
+    if (reichweite.letzteStuetze < 0) {
+        meldung += Zeilenumbruch + "u(D) und w(D) sind bei allen Dauern 0.";
+    } else if (reichweite.luecke >= 0) {
+        meldung += Zeilenumbruch + "u(D) und w(D) bei " +
+                   p.vorgaben.Dauer(static_cast<std::size_t>(reichweite.luecke)) + " sind 0.";
+    } else if (p.bemessung.Haeufigkeit > 0) {
+        // With n above 0 only the power law between 60' and 12h can fail, at the first of its
+        // supports within the rain's reach where u or w is not above 0.
+        const auto bis = static_cast<std::size_t>(std::min(reichweite.letzteStuetze, 13));
+        for (std::size_t k = 6; k <= bis && reichweite.letzteStuetze > 6; ++k) {
             const bool u = r.ParameterU[k] > 0, w = r.ParameterW[k] > 0;
             if (u && w)
                 continue;
-            std::string dauer = p.vorgaben.DauerTexte[k];
-            dauer.erase(0, dauer.find_first_not_of(' '));
-            meldung += Zeilenumbruch + (u ? "w(D)" : "u(D)") + " bei " + dauer +
+            meldung += Zeilenumbruch + (u ? "w(D)" : "u(D)") + " bei " + p.vorgaben.Dauer(k) +
                        " ist nicht größer als 0.";
             break;
         }
@@ -99,10 +106,33 @@ void LaengsteRegendauerPruefen(Programm &p)
     skipOnError([&] { WarnungZeigen(p, 15, text, p.vorgaben.TitelWarnung); });
 }
 
-void GemeinsameEnden(Programm &p)
+std::string RegenReichtNurBis(Programm &p)
+{
+    const Regenreichweite reichweite = RegenreichweiteErmitteln(p);
+    return "Die Regendaten reichen nur bis " +
+           p.vorgaben.Dauer(static_cast<std::size_t>(reichweite.letzteStuetze)) + ".";
+}
+
+void RegenendePruefen(Programm &p, int16_t weitererIndex)
+{
+    // The surface's duration is typed, not searched; one beyond the rain ends its design.
+    const Regenreichweite reichweite = RegenreichweiteErmitteln(p);
+    if (!reichweite.endetVorher() || p.blatt.AktivesBlatt == BlattFlaeche)
+        return;
+    const int ende = reichweite.letzterIndex();
+    if (p.bemessung.MassgebenderIndex < ende && weitererIndex < ende)
+        return;
+    skipOnError([&] {
+        WarnungZeigen(p, 16, RegenReichtNurBis(p) + " Die maßgebende Regendauer kann länger sein.",
+                      p.vorgaben.TitelWarnung);
+    });
+}
+
+void GemeinsameEnden(Programm &p, int16_t weitererIndex)
 {
     DurchlaessigkeitPruefen(p, 0.000001);
     LaengsteRegendauerPruefen(p);
+    RegenendePruefen(p, weitererIndex);
 }
 
 } // namespace ruvo

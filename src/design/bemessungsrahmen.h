@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -36,7 +37,12 @@ bool VersickerungsrateZuKlein(Programm &p, const Rechenwerte &r, const std::stri
 void DurchlaessigkeitPruefen(Programm &p, double untereGrenze);
 // The warning when the governing duration is the longest of the table.
 void LaengsteRegendauerPruefen(Programm &p);
+// "Die Regendaten reichen nur bis 60'." for rain that ends before 72 h.
+std::string RegenReichtNurBis(Programm &p);
+// The warning when the governing duration, or the other one given (the swale-trench's swale),
+// is the last that rain ending before 72 h reaches: the true one may lie beyond the data.
+void RegenendePruefen(Programm &p, int16_t weitererIndex = -1);
 // The ends every kind but the basin reaches after its results and checks.
-void GemeinsameEnden(Programm &p);
+void GemeinsameEnden(Programm &p, int16_t weitererIndex = -1);
 
 } // namespace ruvo

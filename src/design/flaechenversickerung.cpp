@@ -40,6 +40,12 @@ void FlaecheBemessen(Programm &p, Rechenwerte &r)
         const int16_t j = CInt(r.D / 5.0);
         b.MassgebenderIndex = j > b.LetzterIndex ? int16_t(863) : int16_t(j - 1);
     });
+    // Beyond the rain's reach the area would rest on no rain at all.
+    const Regenreichweite reichweite = RegenreichweiteErmitteln(p);
+    if (reichweite.endetVorher() && b.MassgebenderIndex > reichweite.letzterIndex()) {
+        BemessungAbbrechen(p, RegenReichtNurBis(p));
+        return;
+    }
     skipOnError([&] { As = checkedAt(b.Bemessungsreihe, b.MassgebenderIndex); });
     if (testOrTrue([&] { return !(As > 0); })) {
         BemessungAbbrechen(p, "k_f-Wert zu klein oder Überschreitungshäufigkeit zu klein." +

@@ -55,6 +55,8 @@ void MuldenRigoleBemessen(Programm &p, Rechenwerte &r)
         skipOnError([&] { checkedAt(b.Bemessungsreihe, i) = a - c; });
     }
     skipOnError([&] { MaximumSuchen(p); });
+    // The swale's governing duration, judged against the rain's reach with the trench's.
+    const int16_t muldenIndex = b.MaxIndex;
     float VM = 0, rM = 0, DM = 0, zM = 0;
     skipOnError([&] { VM = checkedAt(b.Bemessungsreihe, b.MaxIndex); });
     if (!(VM >= 0))
@@ -229,7 +231,7 @@ void MuldenRigoleBemessen(Programm &p, Rechenwerte &r)
                           " Grundwasserabstand von der Rigolensohle < 1,0 m. Unzulässig!");
         });
 
-    GemeinsameEnden(p);
+    GemeinsameEnden(p, muldenIndex);
 }
 
 } // namespace ruvo

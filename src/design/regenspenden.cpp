@@ -1,8 +1,10 @@
 #include "design/regenspenden.h"
 
+#include "common/typen.h"
 #include "common/zahlen.h"
 #include "design/checked_math.h"
 #include "frame/programm.h"
+#include "platform/runtime_error.h"
 
 #include <array>
 
@@ -26,6 +28,24 @@ bool potenzAbschnitt(int k)
 
 } // namespace
 
+int Regenreichweite::letzterIndex() const
+{
+    return DauerMinuten.at(static_cast<std::size_t>(letzteStuetze)) / 5 - 1;
+}
+
+Regenreichweite RegenreichweiteErmitteln(const Programm &p)
+{
+    Regenreichweite r;
+    const auto &u = p.regen.ParameterU, &w = p.regen.ParameterW;
+    for (int k = 17; k >= 0 && r.letzteStuetze < 0; --k)
+        if (u[k] != 0 || w[k] != 0)
+            r.letzteStuetze = k;
+    for (int k = 0; k < r.letzteStuetze && r.luecke < 0; ++k)
+        if (u[k] == 0 && w[k] == 0)
+            r.luecke = k;
+    return r;
+}
+
 void RegenspendenBerechnen(Programm &p)
 {
     auto &b = p.bemessung;
@@ -45,10 +65,13 @@ void RegenspendenBerechnen(Programm &p)
     for (int i = 0; i <= 863; ++i)
         b.Regendauern[i] = static_cast<int16_t>(5 * i + 5);
 
-    for (int k = 1; k <= 17; ++k) {
-        // Equal u and w, typically both 0 where a source has no long durations: the rest stays 0.
-        if (p.regen.ParameterU[k] == p.regen.ParameterW[k])
-            break;
+    // Rain that stops and starts again, or none at all, would be designed on as if it were
+    // whole.
+    const Regenreichweite reichweite = RegenreichweiteErmitteln(p);
+    if (!reichweite.brauchbar())
+        throw platform::RuntimeError(platform::RuntimeError::InvalidCall);
+    // A source without the long durations: beyond its last support the segments stay 0.
+    for (int k = 1; k <= reichweite.letzteStuetze; ++k) {
         const double lnD0 = checkedLog(Stuetzdauern[k - 1]);
         const double lnD1 = checkedLog(Stuetzdauern[k]);
         if (potenzAbschnitt(k)) {

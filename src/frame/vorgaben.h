@@ -2,6 +2,7 @@
 
 #include "common/typen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,6 +44,12 @@ struct Vorgaben
     std::array<std::string, 19> DauerTexte = {
         "    5'", "  10'", "  15'", "  20'", "  30'", "  45'", "  60'", "  90'", "  2h", "  3h",
         "  4h",   "  6h",  "  9h",  " 12h",  " 18h",  " 24h",  " 48h",  " 72h",  ""};
+    // The label of duration k as a message names it: without its leading blanks (60', 12h).
+    std::string Dauer(std::size_t k) const
+    {
+        const std::string &text = DauerTexte.at(k);
+        return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    }
 
     Farbe FarbeBlau = ruvo::FarbeBlau;       // back colour of the highlighted picker entry
     Farbe FarbeWeiss = ruvo::FarbeWeiss;     // normal back colour of picker and area-sheet fields

@@ -13,6 +13,7 @@
 #include "rain/statistik.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -54,6 +55,29 @@ bool AbleitungVollstaendig(Programm &p)
              p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
     p.bemessung.PruefungOk = 0;
     return false;
+}
+
+// No u above 0. Where local depths or intensities were typed, that is no missing input: their
+// return periods give no usable u from them (two close periods above 1 a, or one not above 0).
+void KeinPositivesU(Programm &p)
+{
+    const auto &r = p.regen;
+    const auto positiv = [](const std::array<float, 18> &werte) {
+        return std::any_of(werte.begin(), werte.end(), [](float x) { return x > 0; });
+    };
+    bool getippt = false;
+    if (r.RegenArtAktiv == RegenArtHoehen)
+        getippt = positiv(r.RegenhoeheT1) || positiv(r.RegenhoeheT2);
+    else if (r.RegenArtAktiv == RegenArtSpenden)
+        getippt = positiv(r.RegenspendeT1) || positiv(r.RegenspendeT2);
+    if (getippt) {
+        p.MsgBox("Aus den Wiederkehrzeiten lassen sich u und w nicht ableiten.",
+                 p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        p.bemessung.PruefungOk = 0;
+        return;
+    }
+    p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+    p.bemessung.PruefungOk = 1;
 }
 
 } // namespace
@@ -263,8 +287,7 @@ void NurEinsForm::speichern()
     if (!AbleitungVollstaendig(p))
         return;
     if (std::none_of(r.ParameterU.begin(), r.ParameterU.end(), [](float u) { return u > 0; })) {
-        p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
-        p.bemessung.PruefungOk = 1;
+        KeinPositivesU(p);
         return;
     }
     RegendateiSpeichern(p);
@@ -298,8 +321,7 @@ void NurEinsForm::standardstatistik()
                 p.blatt.Fensterebene = 3;
                 FormularZeigen(p);
             } else if (vollstaendig) {
-                p.MsgBox("Keine Eingabe vorhanden.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
-                p.bemessung.PruefungOk = 1;
+                KeinPositivesU(p);
             }
         }
     } catch (const RuntimeError &) {

@@ -107,7 +107,7 @@ void RegeneingabePruefen(Programm &p)
     auto &r = p.regen;
     auto &ok = p.bemessung.PruefungOk;
     ok = 1;
-    auto melden = [&p, &ok](const char *text) {
+    auto melden = [&p, &ok](const std::string &text) {
         p.MsgBox(text, p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
         ok = 0;
     };
@@ -123,6 +123,27 @@ void RegeneingabePruefen(Programm &p)
                 const std::string &text = f.control(spalte, k).Text();
                 if (!text.empty())
                     static_cast<void>(CSng(text));
+            }
+        }
+        // Local depths, intensities or u and w: a row holds both values or none, and a series
+        // that stops does not go on, or the missing value would be read as 0.
+        if (r.RegenArtAktiv >= RegenArtHoehen && r.RegenArtAktiv <= RegenArtUW) {
+            int ersteLeere = -1;
+            for (int k = 0; k < 18; ++k) {
+                const bool links = !f.control("hn0", k).Text().empty();
+                const bool rechts = !f.control("rn0", k).Text().empty();
+                int fehlt = -1;
+                if (links != rechts)
+                    fehlt = k;
+                else if (links && ersteLeere >= 0)
+                    fehlt = ersteLeere;
+                else if (!links && ersteLeere < 0)
+                    ersteLeere = k;
+                if (fehlt >= 0) {
+                    melden("In der Zeile " + p.vorgaben.Dauer(static_cast<std::size_t>(fehlt)) +
+                           " fehlt ein Wert.");
+                    return;
+                }
             }
         }
         if (r.RegenArtAktiv == RegenArtKostra) {

@@ -74,21 +74,28 @@ TEST_F(Regentabelle, NOfOneHalfMeansTwoYears)
     EXPECT_NEAR(r(at(60)), (16.8 + 7.0 * std::log(2.0)) / (0.006 * 60), 1e-4);
 }
 
-TEST_F(Regentabelle, EqualUAndWEndTheSegmentsThere)
+TEST_F(Regentabelle, EqualUAndWAreRainLikeAnyOther)
 {
-    // Entry 1 equal: nothing but 5 minutes keeps an intensity.
-    p.regen.ParameterU[1] = p.regen.ParameterW[1] = 3.1f;
+    // Entry 1 equal and not 0: the table is that of values a hair apart.
+    p.regen.ParameterW[1] = 8.601f;
+    p.regen.ParameterU[1] = 8.6f;
     build(0.2f);
-    EXPECT_GT(r(0), 0);
-    for (int i = 1; i <= 863; ++i)
-        ASSERT_EQ(r(i), 0) << i;
+    const auto fast = p.bemessung.Regenspenden;
+    p.regen.ParameterW[1] = 8.6f;
+    build(0.2f);
+    for (int i = 0; i <= 863; ++i) {
+        ASSERT_GT(r(i), 0) << i;
+        ASSERT_NEAR(r(i), fast[i], 1e-3 * fast[i]) << i;
+    }
 }
 
 TEST_F(Regentabelle, ALaterStopLeavesTheShorterDurations)
 {
     build(0.2f);
     const auto voll = p.bemessung.Regenspenden;
-    p.regen.ParameterU[15] = p.regen.ParameterW[15] = 13.2f;
+    // A source without values from 24h on.
+    for (std::size_t k = 15; k < 18; ++k)
+        p.regen.ParameterU[k] = p.regen.ParameterW[k] = 0;
     build(0.2f);
     for (int i = 0; i <= at(1080); ++i)
         ASSERT_EQ(r(i), voll[i]) << i;
@@ -100,7 +107,8 @@ TEST_F(Regentabelle, APowerSegmentWithoutCoefficientsGivesNoRain)
 {
     // Stopped at 120 minutes: the power law there gives E^0 = 1, which means no value, so the
     // durations from 95 minutes on have no rain and not the rain of u = w = 1.
-    p.regen.ParameterU[8] = p.regen.ParameterW[8] = 8.1f;
+    for (std::size_t k = 8; k < 18; ++k)
+        p.regen.ParameterU[k] = p.regen.ParameterW[k] = 0;
     build(0.2f);
     EXPECT_GT(r(at(90)), 0);
     for (int i = at(95); i <= 863; ++i)

@@ -170,15 +170,18 @@ TEST_F(Regeneingabe, SavingRefusesLocalSeriesThatStopTooEarly)
         std::vector<std::string>{"Bitte Daten bis mindestens 12h eingeben, oder nur bis 60' !!"});
 }
 
-TEST_F(Regeneingabe, SavingWithoutAnyPositiveUSaysThereIsNoInput)
+// Depths were typed: no u above 0 is the fault of the return periods, not a missing input.
+TEST_F(Regeneingabe, SavingLocalDepthsWithoutAnyPositiveUBlamesTheReturnPeriods)
 {
     eingabeOeffnen(2);
     d.type(fld(9), "2");
     d.type(fld(10), "50");
     bisSechzigMinuten("1", "100");
     EXPECT_TRUE(speichernUnter("negativ.str").empty());
-    EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Keine Eingabe vorhanden."});
-    EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(
+        d.messageTexts(),
+        std::vector<std::string>{"Aus den Wiederkehrzeiten lassen sich u und w nicht ableiten."});
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
 }
 
 TEST_F(Regeneingabe, KindAWithOnlyTheFixedReturnPeriodsReportsTheMissingSupportValues)
@@ -247,14 +250,14 @@ TEST_F(Regeneingabe, AfterSavingAKeyInTheCellWithTheCaretMarksTheDataAsChanged)
 {
     eingabeOeffnen(4);
     bisSechzigMinuten("12", "3");
-    d.type(links(8), "5");
+    d.type(links(6), "5");
     ASSERT_EQ(speichernUnter("d.str").size(), 22u);
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
-    d.type(links(8), "1");
+    d.type(links(6), "1");
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 1);
     p.vorgaben.DatenGeaendert = 0;
-    d.click(rechts(8));
-    d.type(rechts(8), "2");
+    d.click(rechts(6));
+    d.type(rechts(6), "2");
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 1);
 }
 
@@ -287,9 +290,7 @@ TEST_F(Regeneingabe, StandardStatisticsOpenTheStatisticsWindowAndRestoreTheKind)
 {
     eingabeOeffnen(4);
     d.type(fld(0), "Dornalt");
-    d.type(links(6), "10");
-    d.type(rechts(6), "5");
-    d.tab();
+    bisSechzigMinuten("10", "5");
     menue("Tasten2");
 
     EXPECT_TRUE(d.messages().empty()) << letzteMeldung();
@@ -308,6 +309,7 @@ TEST_F(Regeneingabe, StandardStatisticsOpenTheStatisticsWindowAndRestoreTheKind)
 TEST_F(Regeneingabe, StandardStatisticsWithoutAPositiveUSayThereIsNoInput)
 {
     eingabeOeffnen(4);
+    d.type(links(0), "0");
     d.type(rechts(0), "5");
     d.tab();
     menue("Tasten2");

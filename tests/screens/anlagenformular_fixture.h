@@ -52,6 +52,16 @@ constexpr std::array<float, 18> RegenW = {2.0f,  3.1f,  3.9f,  4.5f,  5.4f,  6.3
                                           7.0f,  7.6f,  8.1f,  8.8f,  9.4f,  10.2f,
                                           11.0f, 11.6f, 12.5f, 13.2f, 15.2f, 16.5f};
 
+// Types over what the control holds, as a user does.
+inline void Ueberschreiben(support::Driver &d, platform::Control &c, const std::string &t)
+{
+    d.selectAll(c);
+    if (t.empty())
+        d.backspace(c);
+    else
+        d.type(c, t);
+}
+
 // A project of a plausible site with the project form beneath, as its "Versickerungsart"
 // leaves things: the facility forms are opened by the sheet activation.
 class Formular : public ::testing::Test
@@ -107,15 +117,7 @@ protected:
     platform::Control &feld(int i) { return f().Fld(i); }
     platform::Control &kombi(const char *name) { return f().combo(name); }
     std::string text(int i) { return feld(i).Text(); }
-    // Types over what the field holds, as a user does.
-    void eingeben(platform::Control &c, const std::string &t)
-    {
-        d.selectAll(c);
-        if (t.empty())
-            d.backspace(c);
-        else
-            d.type(c, t);
-    }
+    void eingeben(platform::Control &c, const std::string &t) { Ueberschreiben(d, c, t); }
     void eingeben(int i, const std::string &t) { eingeben(feld(i), t); }
     void menue(const char *name, int index = -1) { d.menu(f().menu(name, index)); }
     void rechnen() { menue(ArtVon(p.blatt.AktivesBlatt).rechnen); }
