@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +21,11 @@ struct Verweis
     const char *fenster;
     int index;
 };
+
+void PrintTo(const Verweis &v, std::ostream *out)
+{
+    *out << v.fenster;
+}
 
 class LinkPointer : public testing::TestWithParam<Verweis>
 {
