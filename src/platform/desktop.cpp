@@ -71,6 +71,12 @@ std::vector<Form *> Desktop::loadedForms() const
     return all;
 }
 
+bool Desktop::isLive(uint64_t formId) const
+{
+    return std::any_of(forms_.begin(), forms_.end(),
+                       [formId](const std::unique_ptr<Form> &f) { return f->id() == formId; });
+}
+
 Form &Desktop::form(std::string_view name)
 {
     if (Form *f = loadedForm(name))

@@ -49,6 +49,8 @@ public:
     Form &form(std::string_view name);
     Form *loadedForm(std::string_view name) const;
     bool isLoaded(std::string_view name) const { return loadedForm(name) != nullptr; }
+    // Whether this very instance is still loaded: a form unloaded and loaded again has a new id.
+    bool isLive(uint64_t formId) const;
     std::vector<Form *> loadedForms() const;
     void unload(Form &form);
 

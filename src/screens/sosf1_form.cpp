@@ -29,7 +29,9 @@ FormDesign Sosf1Design()
     f.name = "SOSF1";
     f.caption = "Art der Fläche";
     f.width = 4320;
-    f.height = 6615;
+    // Tall enough that, once the title bar and borders are taken off, the inside holds the whole
+    // box with the margin it has at the top (the designed 6615 cut its bottom edge).
+    f.height = 6855;
     f.backColor = kWhite;
     f.mdiChild = false;
     f.controlBox = false;

@@ -375,6 +375,32 @@ TEST_F(WindowSystem, ClickComesBeforeDblClick)
     EXPECT_EQ(log, (std::vector<std::string>{"Eins.Click Fld(1)", "Eins.DblClick Fld(1)"}));
 }
 
+TEST_F(WindowSystem, ADoubleClickDoesNotReachAFormItsClickUnloaded)
+{
+    // The click closes the form, or closes it and opens it afresh from its design.
+    for (bool wiederGeladen : {false, true}) {
+        SCOPED_TRACE(wiederGeladen ? "loaded again" : "unloaded");
+        Logger &f = form("Eins");
+        f.Show();
+        f.click = [this, wiederGeladen](Control &c) {
+            c.form().Unload();
+            if (wiederGeladen)
+                form("Eins").Show();
+        };
+        log.clear();
+        d.dblClick(f.Fld(1));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Eins.Unload"), 1);
+        auto doppelklick = [](const std::string &e) {
+            return e.find("DblClick") != std::string::npos;
+        };
+        EXPECT_TRUE(std::none_of(log.begin(), log.end(), doppelklick));
+        EXPECT_EQ(d.desktop().isLoaded("Eins"), wiederGeladen);
+        EXPECT_TRUE(d.unhandledErrors.empty());
+        if (wiederGeladen)
+            form("Eins").Unload();
+    }
+}
+
 TEST_F(WindowSystem, AClickOnAComboBoxGivesItTheFocusAndItsClickComesWithAChoice)
 {
     Logger &f = form("Eins");

@@ -133,11 +133,18 @@ std::string misfitOf(const Control &c, QWidget *widget)
                        " x " + std::to_string(box.height());
         }
         if (c.kind() == ControlKind::Frame && !c.Caption().empty()) {
-            // The caption stands in a gap of the frame's line from 8 px on.
-            QRect box = drawn->rect().adjusted(10, 0, -2, 0);
-            return misfit(
-                QFontMetrics(platform::qt::designFont(d.fontName, d.fontSize, d.fontBold), drawn),
-                QString::fromStdString(c.Caption()), box, false);
+            // The caption is centred in its gap of the frame's line, 2 px in from either end; the
+            // frame's top clips what it inks above.
+            const QFontMetrics fm(platform::qt::designFont(d.fontName, d.fontSize, d.fontBold),
+                                  drawn);
+            const QString caption = QString::fromStdString(c.Caption());
+            const QRect gap = drawn->captionBox();
+            const int baseline = gap.top() + (gap.height() - fm.height()) / 2 + fm.ascent();
+            if (baseline + fm.tightBoundingRect(caption).top() < 0)
+                return "is cut off at the top";
+            QRect box(QPoint(gap.left() + 2, gap.top()), drawn->rect().bottomRight());
+            box.setRight(drawn->rect().right() - 2);
+            return misfit(fm, caption, box, false);
         }
     }
     return {};

@@ -11,14 +11,17 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,61 @@ TEST(QtMessageBoxTest, WithNoWindowActiveTheBoxBelongsToTheMainWindow)
     });
     QtMessageBox().show("Maximal zulässige Entleerungszeit überschritten.", 48, "Hinweis");
     EXPECT_EQ(owner, &main);
+}
+
+// A desktop theme that puts icons on dialog buttons, as the one under X does.
+class IconsOnButtons : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+TEST(QtMessageBoxTest, ButtonsArePlainAndTheBoxHasRoomForItsTitle)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new IconsOnButtons(QStyleFactory::create(style)));
+    struct Case
+    {
+        const char *prompt;
+        int style;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"Psiwert > 1.", 16, "Fehler"},
+        {"Weitermachen ?", 36, "Frage"},
+        {"Bitte Datei wählen.", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prompt);
+        std::vector<QString> withIcon;
+        int width = 0;
+        QString title;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            title = box.windowTitle();
+            for (QAbstractButton *button : box.buttons())
+                if (!button->icon().isNull())
+                    withIcon.push_back(button->text());
+            width = box.width();
+            box.buttons().front()->click();
+        });
+        QtMessageBox().show(c.prompt, c.style, c.title);
+        EXPECT_TRUE(withIcon.empty()) << withIcon.front().toStdString();
+        // The title bar shows the title in bold and beside it the window's icon and three
+        // buttons, each about as wide as the bar is high, with a margin of that much in all.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int bar = metrics.height() + 8;
+        EXPECT_GE(width, metrics.horizontalAdvance(title) + 5 * bar) << title.toStdString();
+    }
+    QApplication::setStyle(QStyleFactory::create(style));
 }
 
 TEST(QtMessageBoxTest, SecondButtonIsTheDefaultWhenAsked)

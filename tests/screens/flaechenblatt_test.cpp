@@ -189,7 +189,10 @@ TEST_F(Flaechenblatt, ThePickersOpenCentredOverTheMainWindow)
     oeffnen();
     const platform::Form *haupt = d.desktop().mainForm();
     ASSERT_NE(haupt, nullptr);
-    for (auto [picker, feldIndex] : {std::pair{"SOSF1", 5}, std::pair{"SOSH1", 13}}) {
+    for (const auto &fall : {std::pair{"SOSF1", 5}, std::pair{"SOSH1", 13}}) {
+        // Named variables, not a structured binding: the lambda below captures the name.
+        const char *picker = fall.first;
+        const int feldIndex = fall.second;
         bool geoeffnet = false;
         d.onModal(picker, [&](platform::Form &w) {
             geoeffnet = true;

@@ -37,8 +37,12 @@ void Driver::click(platform::Control &control, int caret)
 
 void Driver::dblClick(platform::Control &control)
 {
+    // The click may unload the form, and the control with it: then the double click reaches
+    // nothing, as on the screen.
+    const uint64_t form = control.form().id();
     desktop_->userClick(control);
-    desktop_->userDblClick(control);
+    if (desktop_->isLive(form))
+        desktop_->userDblClick(control);
 }
 
 void Driver::focus(platform::Control &control)

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/editing_keys.h"
+#include "platform/qt/link_cursor.h"
 #include "platform/qt/view_context.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ void ControlView::setWidget(QWidget *widget)
     widget->setFont(designFont(control_->FontName(), control_->FontSize(), control_->FontBold(),
                                control_->FontUnderline()));
     if (control_->MousePointer() == kPointerHand)
-        widget->setCursor(Qt::PointingHandCursor);
+        widget->setCursor(linkCursor());
     // The model owns the focus: Qt must not move it on a click or by its own Tab handling.
     widget->setFocusPolicy(control_->takesFocus() ? Qt::TabFocus : Qt::NoFocus);
     widget->setContextMenuPolicy(Qt::NoContextMenu);

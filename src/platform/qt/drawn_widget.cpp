@@ -108,14 +108,23 @@ void DrawnWidget::paintPicture(QPainter &painter)
     }
 }
 
+QRect DrawnWidget::captionBox() const
+{
+    QFont font = designFont(drawing_.fontName, drawing_.fontSize, drawing_.fontBold);
+    QFontMetrics metrics(font, this);
+    // As a label does: the caption moves down by the room its accented capitals need.
+    int top = accentRoom(font, height() - metrics.height());
+    return QRect(8, top, metrics.horizontalAdvance(displayText(drawing_.text)) + 4,
+                 metrics.height());
+}
+
 void DrawnWidget::paintFrame(QPainter &painter)
 {
     paintBackground(painter);
     QFont font = designFont(drawing_.fontName, drawing_.fontSize, drawing_.fontBold);
-    QFontMetrics metrics(font, this);
     QString caption = displayText(drawing_.text);
-    int top = metrics.height() / 2;
-    QRect box = rect().adjusted(0, top, -2, -2);
+    QRect text = captionBox();
+    QRect box = rect().adjusted(0, text.top() + text.height() / 2, -2, -2);
     // An etched line, as the frames of the old dialogs had.
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(box);
@@ -123,7 +132,6 @@ void DrawnWidget::paintFrame(QPainter &painter)
     painter.drawRect(box.translated(1, 1));
     if (caption.isEmpty())
         return;
-    QRect text(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
     QColor back =
         drawing_.transparent ? palette().color(QPalette::Window) : toQColor(drawing_.backColor);
     painter.fillRect(text, back);

@@ -14,6 +14,8 @@ public:
     explicit DrawnWidget(QWidget *parent);
     void setDrawing(const Drawing &drawing);
     const Drawing &drawing() const { return drawing_; }
+    // Where a frame sets its caption: in a gap of its line, from 8 pixels on.
+    QRect captionBox() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,8 +5,42 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIcon>
+#include <QSpacerItem>
 
 namespace platform::qt {
+
+namespace {
+
+// The old message boxes had plain buttons; the desktop theme's icons (an arrow on OK, discs on Ja
+// and Nein) are not part of them.
+void plainButtons(QMessageBox &box)
+{
+    for (QAbstractButton *button : box.buttons())
+        button->setIcon(QIcon());
+}
+
+// Qt sizes a box for its text and buttons and counts little for its title, so a short message got
+// a box whose title bar cut the title. The bar shows the title in bold beside the window's icon
+// and up to three buttons, each about as wide as the bar is high.
+void wideEnoughForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = metrics.height() + 8;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 5 * bar;
+    // A spacer across the whole box: Qt's own sizing then gives it at least this width.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 MessageBoxLayout messageBoxLayout(int style)
 {
@@ -92,6 +126,8 @@ int QtMessageBox::show(const std::string &prompt, int style, const std::string &
     for (const auto &[button, text] : texts)
         if (QAbstractButton *b = box.button(button))
             b->setText(QString::fromUtf8(text));
+    plainButtons(box);
+    wideEnoughForTitle(box);
     box.exec();
     auto *clicked = box.clickedButton();
     QMessageBox::StandardButton pressed =

@@ -107,10 +107,7 @@ QtView::~QtView()
 
 bool QtView::isLive(uint64_t formId) const
 {
-    for (Form *form : desktop_.loadedForms())
-        if (form->id() == formId)
-            return true;
-    return false;
+    return desktop_.isLive(formId);
 }
 
 bool QtView::modalOpen(uint64_t formId) const
