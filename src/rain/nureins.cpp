@@ -185,7 +185,8 @@ bool NurEinsForm::weitermachen()
     if (p.vorgaben.DatenGeaendert != 1)
         return true;
     const int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
-                                 p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+                                 p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe,
+                                 p.vorgaben.TitelFrage);
     p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
     return antwort != AntwortNein;
 }

@@ -87,7 +87,8 @@ void RegenmenueForm::artGewaehlt(int knopf)
     } else {
         if (p.vorgaben.DatenGeaendert == 1) {
             const int antwort = p.MsgBox("Erfasste Daten gehen verloren. Weitermachen ?",
-                                         p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+                                         p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe,
+                                         p.vorgaben.TitelFrage);
             p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
             if (antwort == AntwortNein) {
                 zurGemerktenArt();
@@ -152,7 +153,8 @@ void RegenmenueForm::zurueck()
     Programm &p = p_;
     if (p.vorgaben.DatenGeaendert == 1) {
         const int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
-                                     p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+                                     p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe,
+                                         p.vorgaben.TitelFrage);
         p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
         if (antwort == AntwortNein) {
             zurGemerktenArt();

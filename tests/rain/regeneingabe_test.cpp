@@ -244,7 +244,7 @@ TEST_F(Regeneingabe, NewAsksBeforeUnsavedDataAreLostAndEmptiesTheForm)
     ASSERT_EQ(d.messages().size(), 2u);
     EXPECT_EQ(d.messages()[1].prompt, "Erfasste Daten gehen verloren.\r\nWeitermachen ?");
     EXPECT_EQ(d.messages()[1].title, "Frage");
-    EXPECT_EQ(d.messages()[1].style, 36);
+    EXPECT_EQ(d.messages()[1].style, 36 + 256); // "Nein" is the default
     EXPECT_EQ(links(2).Text(), "");
     EXPECT_EQ(fld(13).Text(), "");
     EXPECT_EQ(fld(9).Text(), "1");
