@@ -132,8 +132,13 @@ private:
 class RecordingShell : public platform::ShellService
 {
 public:
-    void openUrl(const std::string &url) override { opened.push_back(url); }
+    bool openUrl(const std::string &url) override
+    {
+        opened.push_back(url);
+        return browser;
+    }
     std::vector<std::string> opened;
+    bool browser = true; // false: no address opens
 };
 
 class FixedFolders : public platform::SpecialFolderService
