@@ -96,6 +96,8 @@ long naechstesZeichen(std::string_view text, std::size_t &i)
     return static_cast<long>(c);
 }
 
+using Dateistatus = struct stat;
+
 // An open file of the system, closed when it goes.
 class DateiDeskriptor
 {
@@ -121,12 +123,12 @@ public:
 
     // Opened without waiting, so that a FIFO does not wait for a writer, and taken only when the
     // opened file is a regular one; its status goes to `status` when given.
-    static DateiDeskriptor lesend(const std::filesystem::path &pfad, struct stat *status = nullptr)
+    static DateiDeskriptor lesend(const std::filesystem::path &pfad, Dateistatus *status = nullptr)
     {
         if (pfad.empty())
             return {};
         DateiDeskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        struct stat st{};
+        Dateistatus st{};
         if (!datei.offen() || ::fstat(datei.nummer(), &st) != 0 || !S_ISREG(st.st_mode))
             return {};
         if (status)
@@ -181,7 +183,7 @@ std::optional<std::filesystem::path> LinkAufgeloest(std::filesystem::path pfad)
 // Whether the permission bits let the one who runs the program write the file. The system lets
 // the superuser write whatever the bits say; a file that gives nobody write permission is kept
 // from him as well.
-bool Beschreibbar(const std::filesystem::path &pfad, const struct stat &status)
+bool Beschreibbar(const std::filesystem::path &pfad, const Dateistatus &status)
 {
     if (::geteuid() == 0)
         return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
@@ -239,7 +241,7 @@ bool DateiLesbar(const std::filesystem::path &pfad)
 std::optional<std::size_t> DateiEinlesen(const std::filesystem::path &pfad,
                                          std::uintmax_t hoechstens, std::string &puffer)
 {
-    struct stat st{};
+    Dateistatus st{};
     const DateiDeskriptor datei = DateiDeskriptor::lesend(pfad, &st);
     if (!datei.offen() || static_cast<std::uintmax_t>(st.st_size) > hoechstens)
         return std::nullopt;
@@ -350,7 +352,7 @@ std::vector<std::string> DateiLesen(const std::filesystem::path &pfad)
 void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen)
 {
     DateiSchreiben(pfad, zeilen, [](int nummer) {
-        // A file system that cannot flush a folder says so with EINVAL; there is nothing to wait for.
+        // A file system that cannot flush a folder says EINVAL: there is nothing to wait for.
         return ::fsync(nummer) == 0 || errno == EINVAL;
     });
 }
@@ -361,12 +363,13 @@ void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::st
     if (pfad.empty())
         throw RuntimeError(RuntimeError::BadFileName);
     const auto fehlschlag = [] {
-        return RuntimeError(RuntimeError::PathNotFound, "Die Datei konnte nicht geschrieben werden.");
+        return RuntimeError(RuntimeError::PathNotFound,
+                            "Die Datei konnte nicht geschrieben werden.");
     };
     const std::optional<std::filesystem::path> ziel = LinkAufgeloest(pfad);
     if (!ziel)
         throw fehlschlag();
-    struct stat alt{};
+    Dateistatus alt{};
     const bool vorhanden = ::stat(ziel->c_str(), &alt) == 0;
     if (!vorhanden && errno != ENOENT)
         throw fehlschlag();

@@ -85,9 +85,9 @@ void StartblattForm::regendatenErfassen()
     Programm &p = p_;
     // After project work the rain entry would throw the entered project away.
     if (p.blatt.RegenKontext == 2) {
-        int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
-                               p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe,
-                               p.vorgaben.TitelFrage);
+        int antwort =
+            p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                     p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe, p.vorgaben.TitelFrage);
         p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
         if (antwort == AntwortNein)
             return;

@@ -30,8 +30,8 @@ void HilfeForm::onClick(platform::Control &c)
         platform::skipOnError([&] { geoeffnet = p_.desktop.services().shell.openUrl(adresse); });
         // Without a browser the click would seem to do nothing; the window stays as it is.
         if (!geoeffnet)
-            p_.MsgBox("Die Adresse " + adresse + " kann nicht geöffnet werden.",
-                      StilHinweis, p_.vorgaben.TitelHinweis);
+            p_.MsgBox("Die Adresse " + adresse + " kann nicht geöffnet werden.", StilHinweis,
+                      p_.vorgaben.TitelHinweis);
     }
 }
 

@@ -184,9 +184,9 @@ bool NurEinsForm::weitermachen()
     Programm &p = p_;
     if (p.vorgaben.DatenGeaendert != 1)
         return true;
-    const int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
-                                 p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe,
-                                 p.vorgaben.TitelFrage);
+    const int antwort =
+        p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                 p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe, p.vorgaben.TitelFrage);
     p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
     return antwort != AntwortNein;
 }

@@ -368,8 +368,8 @@ bool RegendateiLesen(Programm &p)
         // The header is kept; the values are not taken.
         p.regen = std::move(kopf);
         p.projekt = std::move(kopfProjekt);
-        p.MsgBox("Diese Station kann mit " + buchstabe + " geöffnet werden.",
-                 p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        p.MsgBox("Diese Station kann mit " + buchstabe + " geöffnet werden.", p.vorgaben.StilFehler,
+                 p.vorgaben.TitelFehler);
         p.bemessung.PruefungOk = 0;
         platform::Form &f = p.aktuell();
         for (int i = 0; i <= p.blatt.LetztesFeld; ++i)

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -271,7 +271,9 @@ TEST_F(Textdatei, DieNeueDateiIstAufDerPlatteBevorSieDenNamenBekommt)
     };
     std::vector<Aufruf> aufrufe;
     const auto merken = [&](int nummer) {
-        struct stat st{};
+        struct stat st
+        {
+        };
         ::fstat(nummer, &st);
         aufrufe.push_back({S_ISDIR(st.st_mode), bytesLesen(pfad("a.vrs"))});
         return true;

@@ -195,7 +195,8 @@ TEST_P(Verweise, ALinkThatCannotOpenSaysWhichAddressAndTheWindowStays)
     d.onModal(v.fenster, [&](platform::Form &f) {
         d.click(f.control("Merkblattlink", v.index));
         ASSERT_EQ(d.messages().size(), 1u);
-        EXPECT_EQ(d.messages()[0].prompt, "Die Adresse " + adresse + " kann nicht geöffnet werden.");
+        EXPECT_EQ(d.messages()[0].prompt,
+                  "Die Adresse " + adresse + " kann nicht geöffnet werden.");
         EXPECT_EQ(d.messages()[0].title, "Hinweis");
         EXPECT_EQ(d.messages()[0].style, 48);
         EXPECT_TRUE(f.Visible());

@@ -349,13 +349,16 @@ TEST_F(Regendatei, AfterAFailedOpenTheCaptionAndSpeichernNameTheSameFile)
     const std::vector<Fall> faelle = {
         {"abgebrochen", [&] { d.cancelFile(); }, {}},
         {"Muster", [&] { d.chooseFile("*.str"); }, {}},
-        {"fehlt", [&] { d.chooseFile((dokumente / "fehlt.str").string()); },
+        {"fehlt",
+         [&] { d.chooseFile((dokumente / "fehlt.str").string()); },
          {"Die Regendaten der Datei " + (dokumente / "fehlt.str").string() +
           " können nicht verwendet werden."}},
-        {"keine Regendatei", [&] { d.chooseFile((dokumente / "muell.str").string()); },
+        {"keine Regendatei",
+         [&] { d.chooseFile((dokumente / "muell.str").string()); },
          {"Die Regendaten der Datei " + (dokumente / "muell.str").string() +
           " können nicht verwendet werden."}},
-        {"andere Endung", [&] { d.chooseFile(abgewandelt("regen.txt", 0, 0, "").string()); },
+        {"andere Endung",
+         [&] { d.chooseFile(abgewandelt("regen.txt", 0, 0, "").string()); },
          {"Das ist keine Regendatei."}},
         {"andere Art",
          [&] { d.chooseFile(abgewandelt("art_a.str", 4, 75, "A").string()); },

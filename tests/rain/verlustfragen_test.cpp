@@ -32,7 +32,8 @@ protected:
 
 TEST_P(Verlustfragen, EnterKeepsTheData)
 {
-    const std::string schliessen = "Nicht gespeicherte Daten gehen verloren. Ruvo wirklich schließen?";
+    const std::string schliessen =
+        "Nicht gespeicherte Daten gehen verloren. Ruvo wirklich schließen?";
     const std::string trotzdem = "Nicht gespeicherte Daten gehen verloren. Trotzdem ausführen?";
     const std::string weiter = "Erfasste Daten gehen verloren.\r\nWeitermachen ?";
     struct Fall
@@ -69,8 +70,8 @@ TEST_P(Verlustfragen, EnterKeepsTheData)
          },
          weiter},
         {"Projekt Neu", [&] { projektBearbeiten(); },
-         [&] { d.menu("Versickerung", "TastenD1", 0); },
-         [&] { EXPECT_EQ(projektname(), "Hof"); }, trotzdem},
+         [&] { d.menu("Versickerung", "TastenD1", 0); }, [&] { EXPECT_EQ(projektname(), "Hof"); },
+         trotzdem},
         {"Projekt Öffnen", [&] { projektBearbeiten(); },
          [&] { d.menu("Versickerung", "TastenD1", 1); },
          [&] {
