@@ -253,6 +253,19 @@ TEST_F(Regeneingabe, NewAsksBeforeUnsavedDataAreLostAndEmptiesTheForm)
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
 }
 
+TEST_F(Regeneingabe, NewAfterAnOpenedFileNamesNoFileInTheCaption)
+{
+    eingabeOeffnen(2);
+    d.chooseFile(fixture("dornalt_b.str").string());
+    oeffnen();
+    ASSERT_EQ(eingabe().Caption(), "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B "
+                                   "-    Datei: dornalt_b.str");
+    menue("Tasten", 0);
+    EXPECT_EQ(eingabe().Caption(),
+              "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B - ");
+    EXPECT_EQ(p.vorgaben.DateiName, "");
+}
+
 TEST_F(Regeneingabe, StandardStatisticsOpenTheStatisticsWindowAndRestoreTheKind)
 {
     eingabeOeffnen(4);
