@@ -6,9 +6,15 @@
 #include "platform/codepage.h"
 #include "platform/runtime_error.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <utility>
 
 namespace ruvo {
 
@@ -72,6 +78,100 @@ long naechstesZeichen(std::string_view text, std::size_t &i)
     return static_cast<long>(c);
 }
 
+using Dateistatus = struct stat;
+
+// An open file of the system, closed when it goes.
+class DateiDeskriptor
+{
+public:
+    DateiDeskriptor() = default;
+    explicit DateiDeskriptor(int nummer)
+        : nummer_(nummer)
+    {
+    }
+    DateiDeskriptor(DateiDeskriptor &&anderer) noexcept
+        : nummer_(std::exchange(anderer.nummer_, -1))
+    {
+    }
+    DateiDeskriptor &operator=(DateiDeskriptor &&anderer) noexcept
+    {
+        if (this != &anderer) {
+            schliessen();
+            nummer_ = std::exchange(anderer.nummer_, -1);
+        }
+        return *this;
+    }
+    ~DateiDeskriptor() { schliessen(); }
+
+    // Opened without waiting, so that a FIFO does not wait for a writer, and taken only when the
+    // opened file is a regular one; its status goes to `status` when given.
+    static DateiDeskriptor lesend(const std::filesystem::path &pfad, Dateistatus *status = nullptr)
+    {
+        if (pfad.empty())
+            return {};
+        DateiDeskriptor datei(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        Dateistatus st{};
+        if (!datei.offen() || ::fstat(datei.nummer(), &st) != 0 || !S_ISREG(st.st_mode))
+            return {};
+        if (status)
+            *status = st;
+        return datei;
+    }
+
+    bool offen() const { return nummer_ >= 0; }
+    int nummer() const { return nummer_; }
+    // False when closing reports a write that failed on the way.
+    bool schliessen()
+    {
+        if (nummer_ < 0)
+            return true;
+        const bool ok = ::close(std::exchange(nummer_, -1)) == 0;
+        return ok;
+    }
+
+private:
+    int nummer_ = -1;
+};
+
+bool allesSchreiben(int nummer, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(nummer, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The file a symbolic link leads to, through any chain of links; the path itself when it is no
+// link. Nothing for a chain that does not end.
+std::optional<std::filesystem::path> LinkAufgeloest(std::filesystem::path pfad)
+{
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        std::error_code fehler;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, fehler)))
+            return pfad;
+        const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, fehler);
+        if (fehler)
+            return std::nullopt;
+        pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
+    }
+    return std::nullopt;
+}
+
+// Whether the permission bits let the one who runs the program write the file. The system lets
+// the superuser write whatever the bits say; a file that gives nobody write permission is kept
+// from him as well.
+bool Beschreibbar(const std::filesystem::path &pfad, const Dateistatus &status)
+{
+    if (::geteuid() == 0)
+        return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 } // namespace
 
 std::string AusWindows1252(std::string_view bytes)
@@ -115,34 +215,47 @@ bool InWindows1252Darstellbar(std::string_view utf8)
 
 bool DateiLesbar(const std::filesystem::path &pfad)
 {
-    std::error_code fehler;
-    if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
-        return false;
-    std::ifstream datei(pfad, std::ios::binary);
-    return static_cast<bool>(datei);
+    return DateiDeskriptor::lesend(pfad).offen();
+}
+
+std::optional<std::size_t> DateiEinlesen(const std::filesystem::path &pfad,
+                                         std::uintmax_t hoechstens, std::string &puffer)
+{
+    Dateistatus st{};
+    const DateiDeskriptor datei = DateiDeskriptor::lesend(pfad, &st);
+    if (!datei.offen() || static_cast<std::uintmax_t>(st.st_size) > hoechstens)
+        return std::nullopt;
+    // It may grow while it is read: up to one byte beyond the bound tells.
+    const std::uintmax_t grenze = hoechstens + 1;
+    if (puffer.size() < static_cast<std::size_t>(st.st_size) + 1)
+        puffer.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t gelesen = 0;
+    for (;;) {
+        if (gelesen == puffer.size()) {
+            if (gelesen >= grenze)
+                return std::nullopt;
+            puffer.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(grenze, 2 * gelesen)));
+        }
+        const ssize_t n = ::read(datei.nummer(), puffer.data() + gelesen, puffer.size() - gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    if (gelesen > hoechstens)
+        return std::nullopt;
+    return gelesen;
 }
 
 TextLeser::TextLeser(const std::filesystem::path &pfad, std::uintmax_t hoechstens)
 {
-    // Decided from the file's status: opening a FIFO waits for a writer, and reading a huge file
-    // takes all the memory there is.
-    std::error_code fehler;
-    if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
+    const std::optional<std::size_t> groesse = DateiEinlesen(pfad, hoechstens, inhalt_);
+    if (!groesse)
         throw RuntimeError(RuntimeError::FileNotFound);
-    const std::uintmax_t vorher = std::filesystem::file_size(pfad, fehler);
-    if (fehler || vorher > hoechstens)
-        throw RuntimeError(RuntimeError::FileNotFound);
-    std::ifstream datei(pfad, std::ios::binary | std::ios::ate);
-    if (!datei)
-        throw RuntimeError(RuntimeError::FileNotFound);
-    const std::streamoff groesse = datei.tellg();
-    // It may have grown since.
-    if (groesse < 0 || static_cast<std::uintmax_t>(groesse) > hoechstens)
-        throw RuntimeError(RuntimeError::FileNotFound);
-    inhalt_.resize(static_cast<std::size_t>(groesse));
-    datei.seekg(0);
-    if (!datei.read(inhalt_.data(), groesse))
-        throw RuntimeError(RuntimeError::FileNotFound);
+    inhalt_.resize(*groesse);
 }
 
 std::string TextLeser::ZeileLesen()
@@ -218,44 +331,74 @@ std::vector<std::string> DateiLesen(const std::filesystem::path &pfad)
 
 void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen)
 {
+    DateiSchreiben(pfad, zeilen, [](int nummer) {
+        // A file system that cannot flush a folder says EINVAL: there is nothing to wait for.
+        return ::fsync(nummer) == 0 || errno == EINVAL;
+    });
+}
+
+void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen,
+                    const Festschreiben &festschreiben)
+{
     if (pfad.empty())
         throw RuntimeError(RuntimeError::BadFileName);
-    std::error_code fehler;
+    const auto fehlschlag = [] {
+        return RuntimeError(RuntimeError::PathNotFound,
+                            "Die Datei konnte nicht geschrieben werden.");
+    };
+    const std::optional<std::filesystem::path> ziel = LinkAufgeloest(pfad);
+    if (!ziel)
+        throw fehlschlag();
+    Dateistatus alt{};
+    const bool vorhanden = ::stat(ziel->c_str(), &alt) == 0;
+    if (!vorhanden && errno != ENOENT)
+        throw fehlschlag();
+    // A rename would replace what the file's own rights protect.
+    if (vorhanden && (!S_ISREG(alt.st_mode) || !Beschreibbar(*ziel, alt)))
+        throw fehlschlag();
+
+    std::string bytes;
+    for (const auto &zeile : zeilen) {
+        bytes += NachWindows1252(zeile);
+        bytes += "\r\n";
+    }
+
     // A name beside the target that no file has yet, so that no file of the user's is replaced
     // but the target itself.
     std::filesystem::path zwischen;
-    for (int nummer = 0;; ++nummer) {
-        zwischen = pfad;
+    DateiDeskriptor datei;
+    for (int nummer = 0; !datei.offen(); ++nummer) {
+        if (nummer > 1000)
+            throw fehlschlag();
+        zwischen = *ziel;
         if (nummer > 0) {
             zwischen += ".";
             zwischen += std::to_string(nummer);
         }
         zwischen += ".tmp";
-        if (!std::filesystem::exists(std::filesystem::symlink_status(zwischen, fehler)))
-            break;
-        if (nummer >= 1000)
-            throw RuntimeError(RuntimeError::PathNotFound,
-                               "Die Datei konnte nicht geschrieben werden.");
+        datei = DateiDeskriptor(
+            ::open(zwischen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!datei.offen() && errno != EEXIST)
+            throw fehlschlag();
     }
-    bool angelegt = false;
-    try {
-        TextSchreiber schreiber(zwischen);
-        angelegt = true;
-        for (const auto &zeile : zeilen)
-            schreiber.ZeileSchreiben(zeile);
-        schreiber.Schliessen();
-        // The new file keeps the old one's access rights.
-        const auto alt = std::filesystem::status(pfad, fehler);
-        if (!fehler && std::filesystem::is_regular_file(alt))
-            std::filesystem::permissions(zwischen, alt.permissions(), fehler);
-        std::filesystem::rename(zwischen, pfad, fehler);
-        if (!fehler)
-            return;
-    } catch (const RuntimeError &) {
+    bool ok = allesSchreiben(datei.nummer(), bytes);
+    // The new file keeps the old one's access rights.
+    if (ok && vorhanden)
+        ok = ::fchmod(datei.nummer(), alt.st_mode & 07777) == 0;
+    // On the disk before it takes the target's name: a crash must not leave an empty file there.
+    ok = ok && festschreiben(datei.nummer());
+    ok = datei.schliessen() && ok;
+    if (!ok || std::rename(zwischen.c_str(), ziel->c_str()) != 0) {
+        ::unlink(zwischen.c_str());
+        throw fehlschlag();
     }
-    if (angelegt)
-        std::filesystem::remove(zwischen, fehler);
-    throw RuntimeError(RuntimeError::PathNotFound, "Die Datei konnte nicht geschrieben werden.");
+    // The new name is in the folder, which must reach the disk as well.
+    std::filesystem::path ordner = ziel->parent_path();
+    if (ordner.empty())
+        ordner = ".";
+    const DateiDeskriptor verzeichnis(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!verzeichnis.offen() || !festschreiben(verzeichnis.nummer()))
+        throw fehlschlag();
 }
 
 } // namespace ruvo

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +28,20 @@ constexpr std::uintmax_t TextdateiHoechstgroesse = 1024 * 1024;
 // Whether the file is a regular file that can be opened for reading; nothing is read.
 bool DateiLesbar(const std::filesystem::path &pfad);
 
+// Reads the whole file into `puffer`, which grows as needed and never shrinks, and gives the
+// number of bytes read; nothing when the file is missing, cannot be read, is no regular file or
+// is larger than `hoechstens`. The file is opened without waiting and then looked at, so that a
+// FIFO put in its place after any earlier look is refused rather than waited on.
+std::optional<std::size_t> DateiEinlesen(const std::filesystem::path &pfad,
+                                         std::uintmax_t hoechstens, std::string &puffer);
+
 // Reads a whole file at opening. A line ends at CR LF, at a lone LF or at a lone CR; a file that
 // ends with a line end has no empty last line.
 class TextLeser
 {
 public:
-    // FileNotFound when the file is missing or cannot be read, and, decided before it is opened,
-    // when it is no regular file (a FIFO would block for good) or larger than `hoechstens`.
+    // FileNotFound when the file is missing or cannot be read, and, decided before anything is
+    // read, when it is no regular file (a FIFO would block for good) or larger than `hoechstens`.
     explicit TextLeser(const std::filesystem::path &pfad,
                        std::uintmax_t hoechstens = TextdateiHoechstgroesse);
 
@@ -66,9 +75,18 @@ private:
 };
 
 std::vector<std::string> DateiLesen(const std::filesystem::path &pfad);
-// Writes the lines to a temporary file beside the target and renames it over the target, so
-// that a write that fails leaves an existing file whole. PathNotFound (BadFileName for an
-// empty name) when the file cannot be written; the temporary file is then gone.
+// Writes the lines to a temporary file beside the target, brings it to the disk and renames it
+// over the target, then brings the folder to the disk: a write that fails leaves an existing file
+// whole. A symbolic link is followed and stays; the file it leads to is written, beside that file.
+// A file whose permission bits do not let the one who runs the program write it is not replaced,
+// also for the superuser. PathNotFound (BadFileName for an empty name) when the file cannot be
+// written; the temporary file is then gone.
 void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen);
+
+// Brings what was written through the open file to the disk; false when it fails.
+using Festschreiben = std::function<bool(int dateideskriptor)>;
+// As above, with the disk flush given: a test makes it fail.
+void DateiSchreiben(const std::filesystem::path &pfad, const std::vector<std::string> &zeilen,
+                    const Festschreiben &festschreiben);
 
 } // namespace ruvo

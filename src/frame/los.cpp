@@ -7,7 +7,6 @@
 #include "platform/runtime_error.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace ruvo {
 
@@ -64,9 +63,7 @@ void EinstellungenLesen(Programm &p)
     v.LetzterProjektpfad.clear();
     v.LetzterRegenpfad.clear();
     const std::filesystem::path pfad = EinstellungsdateiPfad(p);
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(pfad, fehler))
-        return;
+    // The reader itself refuses what is no regular file, once it has it open.
     try {
         TextLeser datei(pfad);
         std::string projektpfad, regenpfad;

@@ -14,7 +14,7 @@ bool MDIForm1Form::onQueryUnload()
 {
     // Nothing is saved and the project data stay as they are: the user decides here.
     int antwort = p_.MsgBox("Nicht gespeicherte Daten gehen verloren. Ruvo wirklich schließen?",
-                            StilFrage, "Hinweis:");
+                            StilFrage + ZweiteSchaltflaecheVorgabe, "Hinweis:");
     return antwort == AntwortNein;
 }
 

@@ -247,12 +247,13 @@ void ProjektSpeichern(Programm &p)
         // The extension comes after the dialog, so the dialog cannot ask about the final name.
         if (!ErsetzenErlaubt(p, ziel))
             return;
-        v.LetzterProjektpfad = name;
         std::vector<std::string> nichtGespeichert;
         if (!ProjektdateiSchreiben(p, ziel, nichtGespeichert)) {
             p.MsgBox("Das Projekt konnte nicht gespeichert werden.", v.StilFehler, v.TitelFehler);
             return;
         }
+        // Only a file that was written is where the next dialog opens.
+        v.LetzterProjektpfad = name;
         for (std::string &pfad : EinstellungsdateiSchreiben(p))
             nichtGespeichert.push_back(std::move(pfad));
         PfadeNichtGespeichertMelden(p, nichtGespeichert);

@@ -85,8 +85,9 @@ void StartblattForm::regendatenErfassen()
     Programm &p = p_;
     // After project work the rain entry would throw the entered project away.
     if (p.blatt.RegenKontext == 2) {
-        int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
-                               p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+        int antwort =
+            p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                     p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe, p.vorgaben.TitelFrage);
         p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
         if (antwort == AntwortNein)
             return;
@@ -141,7 +142,7 @@ void StartblattForm::programmende()
     Programm &p = p_;
     if (p.blatt.RegenKontext == 2) {
         int antwort = p.MsgBox("Nicht gespeicherte Daten gehen verloren. Ruvo wirklich schließen?",
-                               StilFrage, "Hinweis:");
+                               StilFrage + ZweiteSchaltflaecheVorgabe, "Hinweis:");
         p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
         if (antwort == AntwortNein)
             return;

@@ -1,9 +1,11 @@
 #include "help/hilfeform.h"
 
+#include "common/typen.h"
 #include "frame/programm.h"
 #include "help/hilfewerte.h"
 #include "platform/runtime_error.h"
 
+#include <string>
 #include <string_view>
 
 namespace ruvo {
@@ -23,9 +25,13 @@ void HilfeForm::onClick(platform::Control &c)
     }
     if (c.name() == "Merkblattlink") {
         std::string_view pfad = c.index() == 2 ? PfadAnsprechpartner : PfadMerkblatt;
-        // Without a browser nothing opens, and the window stays as it is, without a message.
-        platform::skipOnError(
-            [&] { p_.desktop.services().shell.openUrl(Webadresse(p_.hilfe, pfad)); });
+        const std::string adresse = Webadresse(p_.hilfe, pfad);
+        bool geoeffnet = false;
+        platform::skipOnError([&] { geoeffnet = p_.desktop.services().shell.openUrl(adresse); });
+        // Without a browser the click would seem to do nothing; the window stays as it is.
+        if (!geoeffnet)
+            p_.MsgBox("Die Adresse " + adresse + " kann nicht geöffnet werden.", StilHinweis,
+                      p_.vorgaben.TitelHinweis);
     }
 }
 

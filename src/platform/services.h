@@ -75,7 +75,8 @@ class ShellService
 {
 public:
     virtual ~ShellService() = default;
-    virtual void openUrl(const std::string &url) = 0;
+    // False when the address could not be handed to a browser.
+    virtual bool openUrl(const std::string &url) = 0;
 };
 
 enum class SpecialFolder {

@@ -208,8 +208,9 @@ bool NurEinsForm::weitermachen()
     Programm &p = p_;
     if (p.vorgaben.DatenGeaendert != 1)
         return true;
-    const int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
-                                 p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+    const int antwort =
+        p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                 p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe, p.vorgaben.TitelFrage);
     p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
     return antwort != AntwortNein;
 }
@@ -231,17 +232,8 @@ void NurEinsForm::oeffnen()
     p.regen.RegenRasterHorizontal.clear();
     p.regen.RegenRasterVertikal.clear();
     RegendateiOeffnen(p);
-    const std::string datei = p.projekt.Regendatei;
-    if (datei.empty())
-        return;
-    const std::size_t punkt = datei.rfind('.');
-    if (punkt == std::string::npos)
-        return;
-    const std::string endung = datei.substr(punkt, 4);
-    if (endung == ".str" || endung == ".STR")
+    if (IstRegendateiName(p.projekt.Regendatei))
         RegenFelderFreigeben(p);
-    else
-        p.MsgBox("Das ist keine Regendatei.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
 }
 
 void NurEinsForm::speichern()

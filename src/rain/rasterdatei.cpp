@@ -1,9 +1,9 @@
 #include "rain/rasterdatei.h"
 
-#include <cstdio>
+#include "common/textdatei.h"
+
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 namespace ruvo {
 
@@ -43,26 +43,11 @@ bool Rasterdatei::Lesen(const std::string &pfad)
 {
     pfad_ = pfad;
     groesse_ = position_ = 0;
-    std::error_code fehler;
     // A FIFO or a device would block or never end; a directory is no file.
-    if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
+    const std::optional<std::size_t> gelesen = DateiEinlesen(pfad, GroessteRasterdatei, inhalt_);
+    if (!gelesen)
         return false;
-    const std::uintmax_t groesse = std::filesystem::file_size(pfad, fehler);
-    if (fehler || groesse > GroessteRasterdatei)
-        return false;
-    std::FILE *datei = std::fopen(pfad.c_str(), "rb");
-    if (!datei)
-        return false;
-    // Straight into the kept buffer, without a copy through the stream's own.
-    std::setvbuf(datei, nullptr, _IONBF, 0);
-    const auto n = static_cast<std::size_t>(groesse);
-    if (inhalt_.size() < n)
-        inhalt_.resize(n);
-    const std::size_t gelesen = std::fread(inhalt_.data(), 1, n, datei);
-    const bool ok = gelesen == n && !std::ferror(datei);
-    std::fclose(datei);
-    if (!ok)
-        return false;
+    const std::size_t n = *gelesen;
     groesse_ = n;
     const char *d = inhalt_.data();
     const void *lf = std::memchr(d, '\n', n);

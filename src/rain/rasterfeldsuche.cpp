@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace ruvo {
 
@@ -75,11 +76,48 @@ bool zelleLesen(std::string_view zeile, Rasterzelle &zelle)
     return ZahlAusSpalten<3>(zeile, 1, zelle.zeile) && ZahlAusSpalten<3>(zeile, 4, zelle.spalte);
 }
 
+// Both files list the cells in one order: by vertical number, then by horizontal number.
+bool vor(const Rasterzelle &a, const Rasterzelle &b)
+{
+    return a.zeile < b.zeile || (a.zeile == b.zeile && a.spalte < b.spalte);
+}
+
+// Whether the cell stands in its file's order between the cell before it (none on the first line)
+// and the file's next line, which is read.
+bool geordnet(const std::optional<Rasterzelle> &vorige, const Rasterzelle &zelle,
+              Rasterdatei &datei)
+{
+    std::string_view zeile;
+    Rasterzelle naechste;
+    if (datei.Zeile(zeile) && zelleLesen(zeile, naechste) && !vor(zelle, naechste))
+        return false;
+    return !vorige || vor(*vorige, zelle);
+}
+
+// Where the two files part, which of them is damaged. A line out of its file's order is the
+// damage; two lines in order that name different cells tell that a file has lost a line, the one
+// with the later cell. A file that has ended has no line there: it is short when the other's line
+// continues that file's order, else the other has a line too many.
+Rasterdatei &beschaedigteDatei(const std::optional<Rasterzelle> &vorige,
+                               const std::optional<Rasterzelle> &mitte, Rasterdatei &mitten,
+                               const std::optional<Rasterzelle> &ecke, Rasterdatei &ecken)
+{
+    const bool mitteGeordnet = mitte && geordnet(vorige, *mitte, mitten);
+    const bool eckeGeordnet = ecke && geordnet(vorige, *ecke, ecken);
+    if (!mitte)
+        return eckeGeordnet ? mitten : ecken;
+    if (!ecke)
+        return mitteGeordnet ? ecken : mitten;
+    if (mitteGeordnet && eckeGeordnet)
+        return vor(*mitte, *ecke) ? ecken : mitten;
+    return mitteGeordnet || !eckeGeordnet ? ecken : mitten;
+}
+
 // The one nearest-centre rule of both grids. The last line's cell is the only one where the site
 // must lie within the cell itself; every other cell takes the nearest site within 10 000 m.
 // Every line of both files is checked before anything is taken: a file that cannot be read, a
-// centre line that does not parse, a corner line that is short or names another cell, or a
-// corner file of another length leaves the file's name in `KostraDateiBeschaedigt`, the result
+// centre line that does not parse, a corner line that is short, or files that part in their
+// cells or their lengths leave the damaged file's name in `KostraDateiBeschaedigt`, the result
 // flag 0 and the previous cell.
 void suchen(Programm &p, Rasterdatei &mitten, const std::string &mittePfad, Rasterdatei &ecken,
             const std::string &eckenPfad, bool bund, int16_t &ergebnis,
@@ -109,19 +147,24 @@ void suchen(Programm &p, Rasterdatei &mitten, const std::string &mittePfad, Rast
     const int erster = bund ? 1 : 0;
     int index = erster;
     std::string_view mitte, ecke;
+    // The cell of the last line on which both files agree.
+    std::optional<Rasterzelle> vorige;
     for (; mitten.Zeile(mitte); ++index) {
-        if (!ecken.Zeile(ecke))
-            return beschaedigt(ecken);
         Rasterzelle zelle, eckZelle;
         int32_t e, n;
         if (index > std::numeric_limits<int16_t>::max() || mitte.size() < MitteLaenge ||
             !zelleLesen(mitte, zelle) || !ZahlAusSpalten<8>(mitte, 7, e) ||
             !ZahlAusSpalten<8>(mitte, 16, n))
             return beschaedigt(mitten);
+        if (!ecken.Zeile(ecke))
+            return beschaedigt(beschaedigteDatei(vorige, zelle, mitten, std::nullopt, ecken));
         // The same text names the same cell; only another one is read as numbers.
-        if (ecke.size() < EckenLaenge || (std::memcmp(ecke.data(), mitte.data(), 6) != 0 &&
-                                          (!zelleLesen(ecke, eckZelle) || !(eckZelle == zelle))))
+        if (ecke.size() < EckenLaenge ||
+            (std::memcmp(ecke.data(), mitte.data(), 6) != 0 && !zelleLesen(ecke, eckZelle)))
             return beschaedigt(ecken);
+        if (std::memcmp(ecke.data(), mitte.data(), 6) != 0 && !(eckZelle == zelle))
+            return beschaedigt(beschaedigteDatei(vorige, zelle, mitten, eckZelle, ecken));
+        vorige = zelle;
         if (zellen) {
             RegionaleZelle &z = zellen->emplace_back();
             z.zelle = zelle;
@@ -146,8 +189,12 @@ void suchen(Programm &p, Rasterdatei &mitten, const std::string &mittePfad, Rast
     }
     if (index == erster)
         return beschaedigt(mitten);
-    if (ecken.Zeile(ecke))
-        return beschaedigt(ecken);
+    if (ecken.Zeile(ecke)) {
+        Rasterzelle eckZelle;
+        if (!zelleLesen(ecke, eckZelle))
+            return beschaedigt(ecken);
+        return beschaedigt(beschaedigteDatei(vorige, std::nullopt, mitten, eckZelle, ecken));
+    }
 
     r.KleinsterAbstand = kleinster;
     if (treffer < 0)

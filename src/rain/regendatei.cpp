@@ -240,12 +240,29 @@ std::string StartOrdner(Programm &p)
 void RegendateiOeffnen(Programm &p)
 {
     auto &r = p.regen;
-    // A file refused on the project form leaves the rain source chosen before it.
+    // A file refused on the project form leaves the rain source chosen before it; a failed
+    // "Öffnen" on the rain-entry form leaves the form and the name its caption and "Speichern"
+    // offer as they were.
     const std::string vorherDatei = p.projekt.Regendatei, vorherName = p.vorgaben.DateiName;
     const std::string vorherStation = r.RegenStationsname, vorherKennung = r.RegenKennung,
                       vorherBemerkung = r.RegenBemerkung;
     const int16_t vorherArt = r.RegenArt, vorherArtAktiv = r.RegenArtAktiv;
     const int16_t vorherGeaendert = p.vorgaben.DatenGeaendert;
+    const bool eingabe = p.blatt.RegenKontext == 1;
+    const auto dateinameZurueck = [&] {
+        p.projekt.Regendatei = vorherDatei;
+        p.vorgaben.DateiName = vorherName;
+    };
+    const auto zurueck = [&] {
+        // What was typed and not saved is still on the form.
+        p.vorgaben.DatenGeaendert = vorherGeaendert;
+        dateinameZurueck();
+        r.RegenStationsname = vorherStation;
+        r.RegenKennung = vorherKennung;
+        r.RegenBemerkung = vorherBemerkung;
+        r.RegenArt = vorherArt;
+        r.RegenArtAktiv = vorherArtAktiv;
+    };
     p.bemessung.PruefungOk = 1;
     r.RegenStationsname.clear();
     r.RegenKennung.clear();
@@ -262,6 +279,16 @@ void RegendateiOeffnen(Programm &p)
         p.vorgaben.LetzterRegenpfad = dialog.FileName;
         if (dialog.FileName == "*.str") {
             p.bemessung.PruefungOk = 0;
+            if (eingabe)
+                zurueck();
+            return;
+        }
+        // The rain-entry form reads only rain files: another file would replace the form for
+        // nothing.
+        if (eingabe && !IstRegendateiName(dialog.FileName)) {
+            zurueck();
+            p.bemessung.PruefungOk = 0;
+            p.MsgBox("Das ist keine Regendatei.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
             return;
         }
         p.projekt.Regendatei = dialog.FileName;
@@ -269,32 +296,34 @@ void RegendateiOeffnen(Programm &p)
         // Filling the form from the file is no typing: nothing is checked or marked as changed.
         p.blatt.AktFeld = 1000;
         p.vorgaben.DatenGeaendert = 0;
-        const bool eingabe = p.blatt.RegenKontext == 1;
         if (!eingabe) {
             r.RegenArt = RegenArtDatei;
             r.RegenArtAktiv = RegenArtDatei;
         }
         const bool gelesen = r.RegenArtAktiv > 4 ? ProjektRegendateiLesen(p) : RegendateiLesen(p);
-        if (gelesen)
+        if (gelesen && p.bemessung.PruefungOk == 1)
             return;
-        // What was typed and not saved is still on the form.
-        p.vorgaben.DatenGeaendert = vorherGeaendert;
-        if (eingabe) {
-            // As after a cancelled dialog: the form keeps what it showed.
-            p.projekt.Regendatei.clear();
-            p.vorgaben.DateiName.clear();
-        } else {
-            p.projekt.Regendatei = vorherDatei;
-            p.vorgaben.DateiName = vorherName;
-            r.RegenStationsname = vorherStation;
-            r.RegenKennung = vorherKennung;
-            r.RegenBemerkung = vorherBemerkung;
-            r.RegenArt = vorherArt;
-            r.RegenArtAktiv = vorherArtAktiv;
+        if (gelesen) {
+            // A file of another kind emptied the form; the caption still names the file before it.
+            dateinameZurueck();
+            return;
         }
+        zurueck();
     } catch (const RuntimeError &) {
+        // A cancelled dialog.
         p.bemessung.PruefungOk = 0;
+        if (eingabe)
+            zurueck();
     }
+}
+
+bool IstRegendateiName(const std::string &pfad)
+{
+    const std::size_t punkt = pfad.rfind('.');
+    if (punkt == std::string::npos)
+        return false;
+    const std::string endung = pfad.substr(punkt, 4);
+    return endung == ".str" || endung == ".STR";
 }
 
 bool RegendateiLesen(Programm &p)
@@ -326,6 +355,17 @@ bool RegendateiLesen(Programm &p)
         return false;
     }
 
+    // A file whose values do not read is no rain file, whatever its letter says: it gets the one
+    // message of such files, not the advice to open it as another kind.
+    Regenwerte kopf = r;
+    ProjektDaten kopfProjekt = d;
+    try {
+        WertzeilenLesen(r, d, *datei, true);
+    } catch (const RuntimeError &) {
+        NichtVerwendbar(p);
+        return false;
+    }
+
     // Local depths and local intensities open each other's files; a file without a letter holds
     // u and w.
     const std::string buchstabe = r.RegenArtDatei.empty() ? "D" : r.RegenArtDatei;
@@ -333,11 +373,11 @@ bool RegendateiLesen(Programm &p)
                        (buchstabe == "B" && r.RegenArtBuchstabe == "C") ||
                        (buchstabe == "C" && r.RegenArtBuchstabe == "B");
     if (!passt) {
-        // The header read so far is kept; the values are not read.
-        p.regen = std::move(r);
-        p.projekt = std::move(d);
-        p.MsgBox("Diese Station kann mit " + p.regen.RegenArtDatei + " geöffnet werden.",
-                 p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        // The header is kept; the values are not taken.
+        p.regen = std::move(kopf);
+        p.projekt = std::move(kopfProjekt);
+        p.MsgBox("Diese Station kann mit " + buchstabe + " geöffnet werden.", p.vorgaben.StilFehler,
+                 p.vorgaben.TitelFehler);
         p.bemessung.PruefungOk = 0;
         platform::Form &f = p.aktuell();
         for (int i = 0; i <= p.blatt.LetztesFeld; ++i)
@@ -350,7 +390,6 @@ bool RegendateiLesen(Programm &p)
     }
 
     try {
-        WertzeilenLesen(r, d, *datei, true);
         if (r.RegenArt < RegenArtUW) {
             r.Wiederkehrzeiten[0] = CSng(r.WiederkehrzeitenDatei[0]);
             r.Wiederkehrzeiten[1] = CSng(r.WiederkehrzeitenDatei[1]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ruvo {
 
 struct Programm;
@@ -10,9 +12,14 @@ struct Programm;
 // Lets the user choose a rain file and reads it: on the rain-entry form (rain context 1) with
 // its kind test and display, else as the rain source of the project. `PruefungOk` 1 when a file
 // was chosen and read (and, on the rain-entry form, accepted); 0 otherwise. A file that cannot be
-// used is reported by the reader; on the rain-entry form the form keeps what it showed and no
-// file is named, on the project form the rain source chosen before stays.
+// used is reported by the reader; on the project form the rain source chosen before stays. On the
+// rain-entry form a file that is no rain file by its name is refused unread with "Das ist keine
+// Regendatei.", and after any failure the file named in the caption is still the one offered to
+// "Speichern"; the form keeps what it showed unless a file of another kind emptied it.
 void RegendateiOeffnen(Programm &p);
+
+// Whether the four characters from the path's last "." are ".str" or ".STR".
+bool IstRegendateiName(const std::string &pfad);
 
 // Reads `Regendatei` for the rain-entry form: header, kind letter, u and w, return periods; the
 // depths or intensities of the current kind are derived from u and w and the series is shown.

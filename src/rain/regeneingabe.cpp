@@ -78,6 +78,10 @@ void RegenEingabeNeu(Programm &p)
     p.projekt.Regendatei.clear();
     p.vorgaben.DateiName.clear();
     platform::Form &f = p.aktuell();
+    // "Speichern" now offers no name, so the caption names no file either.
+    const std::string beschriftung = f.Caption();
+    if (const std::size_t datei = beschriftung.find("    Datei: "); datei != std::string::npos)
+        f.setCaption(beschriftung.substr(0, datei) + " ");
     FelderLeeren(p, f);
     if (p.regen.RegenArt == RegenArtKostra) {
         f.Fld(9).setText("1");

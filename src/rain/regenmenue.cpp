@@ -86,8 +86,9 @@ void RegenmenueForm::artGewaehlt(int knopf)
         r.DatenBehalten = 1;
     } else {
         if (p.vorgaben.DatenGeaendert == 1) {
-            const int antwort = p.MsgBox("Erfasste Daten gehen verloren. Weitermachen ?",
-                                         p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+            const int antwort =
+                p.MsgBox("Erfasste Daten gehen verloren. Weitermachen ?",
+                         p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe, p.vorgaben.TitelFrage);
             p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
             if (antwort == AntwortNein) {
                 zurGemerktenArt();
@@ -151,8 +152,9 @@ void RegenmenueForm::zurueck()
 {
     Programm &p = p_;
     if (p.vorgaben.DatenGeaendert == 1) {
-        const int antwort = p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
-                                     p.vorgaben.StilFrage, p.vorgaben.TitelFrage);
+        const int antwort =
+            p.MsgBox("Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                     p.vorgaben.StilFrage + ZweiteSchaltflaecheVorgabe, p.vorgaben.TitelFrage);
         p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
         if (antwort == AntwortNein) {
             zurGemerktenArt();

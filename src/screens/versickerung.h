@@ -37,6 +37,8 @@ private:
     void interpolationWaehlen(int knopf);
 
     // "Datei"
+    // The question before unsaved project data go; false when the user keeps them.
+    bool trotzdemAusfuehren();
     void neu();
     void oeffnen();
     void speichern();

@@ -48,13 +48,19 @@ void VersickerungForm::onMenu(platform::MenuItem &item)
     }
 }
 
-void VersickerungForm::neu()
+bool VersickerungForm::trotzdemAusfuehren()
 {
     Programm &p = p_;
     const int antwort = p.MsgBox("Nicht gespeicherte Daten gehen verloren. Trotzdem ausführen?",
-                                 StilFrage, "Hinweis:");
+                                 StilFrage + ZweiteSchaltflaecheVorgabe, "Hinweis:");
     p.blatt.FrageAntwort = static_cast<int16_t>(antwort);
-    if (antwort == AntwortNein)
+    return antwort != AntwortNein;
+}
+
+void VersickerungForm::neu()
+{
+    Programm &p = p_;
+    if (!trotzdemAusfuehren())
         return;
     OhneAktFeld ohne(p.blatt);
     BlattLeeren(p);
@@ -72,6 +78,9 @@ void VersickerungForm::neu()
 void VersickerungForm::oeffnen()
 {
     Programm &p = p_;
+    // An opened project replaces the one in the form as "Neu" does.
+    if (!trotzdemAusfuehren())
+        return;
     ProjektOeffnen(p);
     if (p.vorgaben.ProjektGeladen != 1)
         return;

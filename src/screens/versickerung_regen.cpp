@@ -164,11 +164,9 @@ void VersickerungForm::regenAusDatei()
     const std::string datei = d.Regendatei;
     if (datei.empty())
         return;
-    const std::size_t punkt = datei.rfind('.');
-    if (punkt == std::string::npos)
+    if (datei.rfind('.') == std::string::npos)
         return;
-    const std::string endung = datei.substr(punkt, 4);
-    if (endung != ".str" && endung != ".STR") {
+    if (!IstRegendateiName(datei)) {
         p.MsgBox("Das ist keine Regendatei.", p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
         // The refused file is no rain source: "Rechnen" finds the rain data incomplete.
         d.Regendatei.clear();

@@ -135,6 +135,7 @@ TEST_F(Dateiarten, EveryReaderRefusesAnOddFileAsOneItCannotReadOrOneTooShort)
          [](const fs::path &dok, const fs::path &datei) {
              Lauf l(dok);
              l.d.menu("Startblatt", "Menue", 1);
+             l.d.answerYes();
              l.d.chooseFile(datei.string());
              l.d.menu("Versickerung", "TastenD1", 1);
              return l.meldungen() + l.p.formular("Versickerung").Caption() + "|" +
@@ -145,6 +146,7 @@ TEST_F(Dateiarten, EveryReaderRefusesAnOddFileAsOneItCannotReadOrOneTooShort)
              Schreiben(ordner / "mit-regen.vrs", projekt);
              Lauf l(dok);
              l.d.menu("Startblatt", "Menue", 1);
+             l.d.answerYes();
              l.d.chooseFile((ordner / "mit-regen.vrs").string());
              l.d.menu("Versickerung", "TastenD1", 1);
              // Read again as before a design.
@@ -200,7 +202,9 @@ TEST_F(Dateiarten, EveryReaderRefusesAnOddFileAsOneItCannotReadOrOneTooShort)
     }
 
     // What the program itself says for those files.
-    const std::string keineRuvoDatei = "[Fehler|16] Das ist keine Ruvo-Datei.\n";
+    const std::string keineRuvoDatei =
+        "[Hinweis:|292] Nicht gespeicherte Daten gehen verloren. Trotzdem ausführen?\n"
+        "[Fehler|16] Das ist keine Ruvo-Datei.\n";
     EXPECT_EQ(leser[0].lesen(dokumente(), ordner / "fehlt.vrs").substr(0, keineRuvoDatei.size()),
               keineRuvoDatei);
     EXPECT_NE(leser[1]

@@ -319,13 +319,17 @@ TEST_F(Projektdatei, SavingAppendsTheExtensionAndAFailedWriteIsReportedAndKeepsT
         SCOPED_TRACE(f.antwort);
         Schreiben(einstellungen(), "alt\r\n\r\n");
         d.clearMessages();
+        p.vorgaben.LetzterProjektpfad = "alt";
         p.projekt.Projektname = "Hof";
         speichern(f.antwort);
         if (!f.geschrieben.empty()) {
             EXPECT_EQ(Bytes(f.geschrieben).substr(0, 5), "Hof\r\n");
             EXPECT_EQ(Bytes(einstellungen()), f.antwort + "\r\n\r\n");
+            EXPECT_EQ(p.vorgaben.LetzterProjektpfad, f.antwort);
         } else {
+            // The next dialog opens where the last written file is, not at one never written.
             EXPECT_EQ(Bytes(einstellungen()), "alt\r\n\r\n");
+            EXPECT_EQ(p.vorgaben.LetzterProjektpfad, "alt");
         }
         ASSERT_EQ(d.messages().size(), f.meldung ? 1u : 0u);
         if (f.meldung) {
@@ -388,6 +392,47 @@ TEST_F(Projektdatei, SavingAsksBeforeItReplacesTheFinalFile)
             EXPECT_EQ(p.vorgaben.LetzterProjektpfad, "alt");
         }
     }
+}
+
+TEST_F(Projektdatei, AReadOnlyProjectFileIsNotReplacedAndALinkStays)
+{
+    // By the permission bits, also when the tests run as the superuser.
+    Schreiben(ordner / "alt.vrs", "Schule\r\n");
+    fs::permissions(ordner / "alt.vrs", fs::perms::owner_read | fs::perms::group_read);
+    Schreiben(einstellungen(), "vorher\r\n\r\n");
+    p.vorgaben.LetzterProjektpfad = "vorher";
+    p.projekt.Projektname = "Hof";
+    d.answerYes(); // replace it
+    speichern(ordner / "alt.vrs");
+    ASSERT_EQ(d.messageTexts().size(), 2u);
+    EXPECT_EQ(d.messageTexts()[1], "Das Projekt konnte nicht gespeichert werden.");
+    EXPECT_EQ(Bytes(ordner / "alt.vrs"), "Schule\r\n");
+    EXPECT_EQ(fs::status(ordner / "alt.vrs").permissions(),
+              fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(Bytes(einstellungen()), "vorher\r\n\r\n");
+    EXPECT_EQ(p.vorgaben.LetzterProjektpfad, "vorher");
+
+    // Saved through a link into another folder: the linked file is written and the link stays.
+    fs::create_directories(ordner / "projekte");
+    Schreiben(ordner / "projekte" / "hof.vrs", "alt\r\n");
+    fs::create_symlink(ordner / "projekte" / "hof.vrs", ordner / "verweis.vrs");
+    d.clearMessages();
+    d.answerYes();
+    speichern(ordner / "verweis.vrs");
+    ASSERT_EQ(d.messageTexts().size(), 1u); // the replace question only
+    EXPECT_TRUE(fs::is_symlink(ordner / "verweis.vrs"));
+    EXPECT_EQ(Bytes(ordner / "projekte" / "hof.vrs").substr(0, 5), "Hof\r\n");
+    EXPECT_EQ(p.vorgaben.LetzterProjektpfad, (ordner / "verweis.vrs").string());
+
+    // A read-only settings file stays as it is; the project is saved all the same.
+    const std::string gemerkt = (ordner / "verweis.vrs").string() + "\r\n\r\n";
+    ASSERT_EQ(Bytes(einstellungen()), gemerkt);
+    fs::permissions(einstellungen(), fs::perms::owner_read);
+    d.clearMessages();
+    speichern(ordner / "neu");
+    EXPECT_TRUE(d.messageTexts().empty());
+    EXPECT_EQ(Bytes(ordner / "neu.vrs").substr(0, 5), "Hof\r\n");
+    EXPECT_EQ(Bytes(einstellungen()), gemerkt);
 }
 
 TEST_F(Projektdatei, APathTheCodePageCannotHoldIsToldAndNotWrittenAsAnotherPath)

@@ -168,7 +168,7 @@ TEST_F(Startblatt, RegendatenErfassenAfterProjectWorkAsksFirstEvenWhenTheProject
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].prompt, "Erfasste Daten gehen verloren.\r\nWeitermachen ?");
     EXPECT_EQ(d.messages()[0].title, "Frage");
-    EXPECT_EQ(d.messages()[0].style, 36);
+    EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
     EXPECT_EQ(p.blatt.FrageAntwort, 7);
     // No changes nothing but the stored position.
     EXPECT_EQ(p.projekt.Projektname, "Altes Projekt");
@@ -231,7 +231,7 @@ TEST_F(Startblatt, ProgrammendeAfterProjectWorkAsksAndNoKeepsTheProgramRunning)
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].prompt, Schliessfrage);
     EXPECT_EQ(d.messages()[0].title, "Hinweis:");
-    EXPECT_EQ(d.messages()[0].style, 36);
+    EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
     EXPECT_EQ(p.blatt.FrageAntwort, 7);
     EXPECT_FALSE(d.desktop().ended());
     EXPECT_EQ(p.projekt.Projektname, "Altes Projekt");
@@ -276,7 +276,7 @@ TEST_F(Startblatt, ClosingTheMainWindowAlwaysAsksAndNoKeepsEverythingAsItWas)
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].prompt, Schliessfrage);
     EXPECT_EQ(d.messages()[0].title, "Hinweis:");
-    EXPECT_EQ(d.messages()[0].style, 36);
+    EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
     EXPECT_FALSE(d.desktop().ended());
     EXPECT_EQ(vorn(), "Startblatt");
 

@@ -186,6 +186,26 @@ TEST_P(Verweise, TheLinkShowsItsAddressAndOpensItWithoutClosingTheWindow)
     EXPECT_TRUE(d.messages().empty());
 }
 
+TEST_P(Verweise, ALinkThatCannotOpenSaysWhichAddressAndTheWindowStays)
+{
+    const Verweis &v = GetParam();
+    p.hilfe.WebHost = "https://www.morvat.example";
+    const std::string adresse = p.hilfe.WebHost + v.pfad;
+    d.services().shell.browser = false;
+    d.onModal(v.fenster, [&](platform::Form &f) {
+        d.click(f.control("Merkblattlink", v.index));
+        ASSERT_EQ(d.messages().size(), 1u);
+        EXPECT_EQ(d.messages()[0].prompt,
+                  "Die Adresse " + adresse + " kann nicht geöffnet werden.");
+        EXPECT_EQ(d.messages()[0].title, "Hinweis");
+        EXPECT_EQ(d.messages()[0].style, 48);
+        EXPECT_TRUE(f.Visible());
+        d.click(f.control("Steuer", 0));
+    });
+    eintrag(v.eintrag);
+    EXPECT_EQ(d.services().shell.opened, std::vector<std::string>{adresse});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Hilfemenue, Verweise,
     testing::Values(Verweis{"Help_Merkblatt", "Hilfe_Merkblatt", 1,

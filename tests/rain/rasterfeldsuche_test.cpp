@@ -131,6 +131,17 @@ TEST_F(Suche, EveryLineOfBothFilesIsCheckedBeforeACellIsTaken)
              {"corner file a line long", "R2010gt.Vmk", [](Zeilen &z) { z.push_back(z[0]); }},
              {"corner line of another cell", "R2010gt.Vmk", [](Zeilen &z) { z[4][2] = '9'; }},
              {"corner line cut short", "R2010gt.Vmk", [](Zeilen &z) { z[3].resize(70); }},
+             {"corner file lost a line", "R2010gt.Vmk", [](Zeilen &z) { z.erase(z.begin() + 3); }},
+             {"corner line of a later cell at the end", "R2010gt.Vmk",
+              [](Zeilen &z) { z[5][2] = '9'; }},
+             // Damage in the centre file is its own, not its corner file's.
+             {"centre file a line short", "R2010mt.Vmk", [](Zeilen &z) { z.pop_back(); }},
+             {"centre file a line long", "R2010mt.Vmk", [](Zeilen &z) { z.push_back(z[0]); }},
+             {"centre line of another cell", "R2010mt.Vmk", [](Zeilen &z) { z[4][2] = '9'; }},
+             {"centre line of an earlier cell", "R2010mt.Vmk", [](Zeilen &z) { z[4][1] = '1'; }},
+             {"centre file lost a line", "R2010mt.Vmk", [](Zeilen &z) { z.erase(z.begin() + 3); }},
+             {"centre line of a later cell at the end", "R2010mt.Vmk",
+              [](Zeilen &z) { z[5][2] = '9'; }},
              {"easting no number", "R2010mt.Vmk", [](Zeilen &z) { z[4][9] = 'x'; }},
              {"cell number no number", "R2010mt.Vmk", [](Zeilen &z) { z[3][4] = '?'; }},
              {"centre line cut short", "R2010mt.Vmk", [](Zeilen &z) { z[5].resize(20); }},
@@ -149,6 +160,18 @@ TEST_F(Suche, EveryLineOfBothFilesIsCheckedBeforeACellIsTaken)
     std::filesystem::create_directory(datei("R2010gt.Vmk"));
     EXPECT_EQ(regional(3960647, 5334619), -1);
     EXPECT_EQ(p.regen.KostraDateiBeschaedigt, datei("R2010gt.Vmk"));
+}
+
+TEST_F(Suche, TheNationalGridNamesItsDamagedFileAsWell)
+{
+    for (const char *name : {"R2010mt.BRD", "R2010gt.BRD"}) {
+        ohne({});
+        aendern(name, [](std::vector<std::string> &z) { z.erase(z.begin() + 5); });
+        punkt(Ostwert(13) + 100, Nordwert(22) - 100);
+        RasterfeldSuchenBund(p);
+        EXPECT_EQ(p.regen.ImBundesraster, 0) << name;
+        EXPECT_EQ(p.regen.KostraDateiBeschaedigt, datei(name));
+    }
 }
 
 TEST_F(Suche, LinesEndingInLfAloneOrInCrAloneReadAsWell)

@@ -25,6 +25,10 @@ TEST_F(RegendateiSpeichern, AFileThatCannotBeWrittenIsToldAndChangesNoFile)
     // An old file of the longest name a folder takes: the file beside it cannot be made.
     const path alt = dokumente / (std::string(251, 'a') + ".str");
     std::ofstream(alt, std::ios::binary) << "alte Reihe\r\n";
+    // Read-only by its permission bits, also for the superuser.
+    const path nurLesen = dokumente / "nur.str";
+    std::ofstream(nurLesen, std::ios::binary) << "alte Reihe\r\n";
+    fs::permissions(nurLesen, fs::perms::owner_read | fs::perms::others_read);
     struct
     {
         path ziel;
@@ -33,6 +37,7 @@ TEST_F(RegendateiSpeichern, AFileThatCannotBeWrittenIsToldAndChangesNoFile)
         {dokumente / "fehlt" / "neu.str", 0}, // a folder that does not exist
         {dokumente / "ordner.str", 0},        // the name of a folder
         {alt, 6},
+        {nurLesen, 6},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.ziel.string());
@@ -59,6 +64,9 @@ TEST_F(RegendateiSpeichern, AFileThatCannotBeWrittenIsToldAndChangesNoFile)
         EXPECT_EQ(dateiInhalt(einstellungen()), "a.vrs\r\nb.str\r\n");
     }
     EXPECT_EQ(dateiInhalt(alt), "alte Reihe\r\n");
+    EXPECT_EQ(dateiInhalt(nurLesen), "alte Reihe\r\n");
+    EXPECT_EQ(fs::status(nurLesen).permissions(), fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_FALSE(fs::exists(dokumente / "nur.str.tmp"));
     EXPECT_TRUE(fs::is_directory(dokumente / "ordner.str"));
     EXPECT_FALSE(fs::exists(dokumente / "ordner.str.tmp"));
     EXPECT_FALSE(fs::exists(dokumente / "fehlt"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,13 +251,18 @@ TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
         EXPECT_EQ(d.messages().size(), 1u) << letzteMeldung();
     } else {
         EXPECT_EQ(p.bemessung.PruefungOk, 0);
-        EXPECT_EQ(letzteMeldung(),
-                  std::string("Diese Station kann mit ") + fall.buchstabe + " geöffnet werden.");
+        // A file without a letter holds u and w: it opens as "D".
+        EXPECT_EQ(letzteMeldung(), std::string("Diese Station kann mit ") +
+                                       (*fall.buchstabe ? fall.buchstabe : "D") +
+                                       " geöffnet werden.");
+        EXPECT_EQ(d.messages().size(), 2u); // the question, then this one
         EXPECT_EQ(d.messages().back().title, "Fehler");
         EXPECT_EQ(d.messages().back().style, 16);
         EXPECT_EQ(fld(0).Text(), "");
         EXPECT_EQ(links(2).Text(), "");
-        EXPECT_EQ(p.projekt.Regendatei, datei.string());
+        // The caption names no file, and neither does "Speichern".
+        EXPECT_EQ(p.projekt.Regendatei, "");
+        EXPECT_EQ(p.vorgaben.DateiName, "");
     }
 }
 
@@ -330,16 +336,85 @@ TEST_F(Regendatei, InTheProjectContextAnUnreadableFileLeavesTheSourceChosenBefor
     EXPECT_EQ(d.messages().size(), 1u);
 }
 
-TEST_F(Regendatei, AFileWithAnotherExtensionIsShownAndThenRefused)
+TEST_F(Regendatei, AFileWithAnotherExtensionIsRefusedUnreadWithOneMessage)
 {
-    for (const char *name : {"regen.txt", "regen.Str"}) {
+    for (const char *name : {"regen.txt", "regen.Str", "regen"}) {
         eingabeOeffnen(2);
+        d.type(fld(0), "Alt");
+        d.tab();
         d.clearMessages();
         const path datei = abgewandelt(name, 0, 0, "");
+        d.answerYes(); // the typed station is lost
         d.chooseFile(datei.string());
         oeffnen();
-        EXPECT_EQ(fld(0).Text(), "Dornalt Mitte       ") << name;
-        ASSERT_EQ(d.messageTexts(), std::vector<std::string>{"Das ist keine Regendatei."}) << name;
+        EXPECT_EQ(fld(0).Text(), "Alt") << name;
+        ASSERT_EQ(d.messageTexts(),
+                  (std::vector<std::string>{"Erfasste Daten gehen verloren.\r\nWeitermachen ?",
+                                            "Das ist keine Regendatei."}))
+            << name;
+        EXPECT_EQ(p.bemessung.PruefungOk, 0);
+        EXPECT_EQ(p.vorgaben.DatenGeaendert, 1); // "Alt" is still unsaved
+        d.answerYes();
+        d.menu("NurEins", "Tasten3");
+        d.click(d.control("Regenmenue", "Steuer", 0));
+    }
+}
+
+TEST_F(Regendatei, AfterAFailedOpenTheCaptionAndSpeichernNameTheSameFile)
+{
+    // A garbage file of the right name: no rain file, whatever its column 75 holds.
+    std::vector<std::string> muell(22, "kein Regen");
+    ruvo::DateiSchreiben(dokumente / "muell.str", muell);
+    struct Fall
+    {
+        const char *wie;
+        std::function<void()> waehlen;
+        std::vector<std::string> meldungen;
+    };
+    const path alt = fixture("dornalt_b.str");
+    const std::string caption =
+        "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -    Datei: dornalt_b.str";
+    const std::vector<Fall> faelle = {
+        {"abgebrochen", [&] { d.cancelFile(); }, {}},
+        {"Muster", [&] { d.chooseFile("*.str"); }, {}},
+        {"fehlt",
+         [&] { d.chooseFile((dokumente / "fehlt.str").string()); },
+         {"Die Regendaten der Datei " + (dokumente / "fehlt.str").string() +
+          " können nicht verwendet werden."}},
+        {"keine Regendatei",
+         [&] { d.chooseFile((dokumente / "muell.str").string()); },
+         {"Die Regendaten der Datei " + (dokumente / "muell.str").string() +
+          " können nicht verwendet werden."}},
+        {"andere Endung",
+         [&] { d.chooseFile(abgewandelt("regen.txt", 0, 0, "").string()); },
+         {"Das ist keine Regendatei."}},
+        {"andere Art",
+         [&] { d.chooseFile(abgewandelt("art_a.str", 4, 75, "A").string()); },
+         {"Diese Station kann mit A geöffnet werden."}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.wie);
+        eingabeOeffnen(2);
+        d.chooseFile(alt.string());
+        oeffnen();
+        ASSERT_EQ(eingabe().Caption(), caption);
+        d.clearMessages();
+        f.waehlen();
+        oeffnen();
+        EXPECT_EQ(d.messageTexts(), f.meldungen);
+        EXPECT_EQ(p.bemessung.PruefungOk, 0);
+        EXPECT_EQ(eingabe().Caption(), caption);
+        EXPECT_EQ(p.projekt.Regendatei, alt.string());
+        // "Speichern" offers the file the caption names; the series of another kind emptied the
+        // form, which then has nothing to save.
+        EXPECT_EQ(p.vorgaben.DateiName, "dornalt_b.str");
+        if (std::string(f.wie) != "andere Art") {
+            d.services().files.calls.clear();
+            d.cancelFile();
+            speichern();
+            ASSERT_EQ(d.services().files.calls.size(), 1u);
+            EXPECT_EQ(d.services().files.calls[0].request.fileName, "dornalt_b.str");
+        }
         d.menu("NurEins", "Tasten3");
         d.click(d.control("Regenmenue", "Steuer", 0));
     }

@@ -277,13 +277,26 @@ TEST_F(Regeneingabe, NewAsksBeforeUnsavedDataAreLostAndEmptiesTheForm)
     ASSERT_EQ(d.messages().size(), 2u);
     EXPECT_EQ(d.messages()[1].prompt, "Erfasste Daten gehen verloren.\r\nWeitermachen ?");
     EXPECT_EQ(d.messages()[1].title, "Frage");
-    EXPECT_EQ(d.messages()[1].style, 36);
+    EXPECT_EQ(d.messages()[1].style, 36 + 256); // "Nein" is the default
     EXPECT_EQ(links(2).Text(), "");
     EXPECT_EQ(fld(13).Text(), "");
     EXPECT_EQ(fld(9).Text(), "1");
     EXPECT_EQ(fld(10).Text(), "100");
     EXPECT_EQ(eingabe().Caption(), titel);
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
+}
+
+TEST_F(Regeneingabe, NewAfterAnOpenedFileNamesNoFileInTheCaption)
+{
+    eingabeOeffnen(2);
+    d.chooseFile(fixture("dornalt_b.str").string());
+    oeffnen();
+    ASSERT_EQ(eingabe().Caption(), "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B "
+                                   "-    Datei: dornalt_b.str");
+    menue("Tasten", 0);
+    EXPECT_EQ(eingabe().Caption(),
+              "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B - ");
+    EXPECT_EQ(p.vorgaben.DateiName, "");
 }
 
 TEST_F(Regeneingabe, StandardStatisticsOpenTheStatisticsWindowAndRestoreTheKind)

@@ -161,7 +161,7 @@ TEST_F(Regenmenue, AnotherKindAsksBeforeUnsavedTextsAreLost)
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].prompt, "Erfasste Daten gehen verloren. Weitermachen ?");
     EXPECT_EQ(d.messages()[0].title, "Frage");
-    EXPECT_EQ(d.messages()[0].style, 36);
+    EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
     erwarteOrtsreihe();
     EXPECT_TRUE(knopf(2).Value());
     EXPECT_FALSE(knopf(3).Value());

@@ -138,10 +138,11 @@ TEST_F(Regenquelle, AProjectWhoseRainFileIsGoneDesignsNothingOnTheRainBefore)
     ASSERT_TRUE(fs::exists(projekt));
 
     fs::remove(datei);
+    d.answerYes();
     d.chooseFile(projekt.string());
     menue("TastenD1", 1);
-    ASSERT_EQ(meldungen().size(), 1u);
-    EXPECT_EQ(meldungen()[0].rfind("Die für dieses Projekt benötigte Regendatei ", 0), 0u);
+    ASSERT_EQ(meldungen().size(), 2u); // the question, then the note
+    EXPECT_EQ(meldungen()[1].rfind("Die für dieses Projekt benötigte Regendatei ", 0), 0u);
 
     d.clearMessages();
     muldeOeffnen();

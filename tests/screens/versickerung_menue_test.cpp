@@ -25,7 +25,7 @@ TEST_F(Projekt, NeuAnsweredNoKeepsEverythingAndYesEmptiesTheProject)
     menue("TastenD1", 0);
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].title, "Hinweis:");
-    EXPECT_EQ(d.messages()[0].style, 36);
+    EXPECT_EQ(d.messages()[0].style, 36 + 256); // "Nein" is the default
     EXPECT_EQ(d.messages()[0].prompt, frage);
     EXPECT_EQ(text(0), "Hafen");
     EXPECT_EQ(text(4), "4478481");
@@ -91,6 +91,7 @@ TEST_F(Projekt, OeffnenFillsTheFormFromTheFileAsItWasSaved)
     quelle(7);
     d.click(feld(6));
     ASSERT_EQ(p.blatt.AktFeld, 6);
+    d.answerYes();
     d.chooseFile(datei.string());
     menue("TastenD1", 1);
 
@@ -106,9 +107,11 @@ TEST_F(Projekt, OeffnenFillsTheFormFromTheFileAsItWasSaved)
     EXPECT_EQ(text(14), "nein");
     EXPECT_EQ(text(12), zelle);
     EXPECT_EQ(p.blatt.AktFeld, 6);
-    EXPECT_TRUE(meldungen().empty());
+    EXPECT_EQ(meldungen(), std::vector<std::string>{
+                               "Nicht gespeicherte Daten gehen verloren. Trotzdem ausführen?"});
 
     // A cancelled dialog changes nothing.
+    d.answerYes();
     d.cancelFile();
     menue("TastenD1", 1);
     EXPECT_EQ(f().Caption(), "Versickerung " + datei.string());
@@ -374,6 +377,7 @@ TEST_F(Regendatei, OeffnenNamesTheStationOfTheRainSource)
         menue("TastenD1", 0);
         ASSERT_EQ(text(3), "") << name;
         d.clearMessages();
+        d.answerYes();
         d.chooseFile(datei.string());
         menue("TastenD1", 1);
         EXPECT_EQ(text(3), fall.station) << name;
@@ -389,7 +393,9 @@ TEST_F(Regendatei, OeffnenNamesTheStationOfTheRainSource)
             return t.text == fall.station;
         })) << name;
         d.menu("Mulde", "ZuEnde");
-        EXPECT_TRUE(meldungen().empty()) << name;
+        EXPECT_EQ(meldungen(), std::vector<std::string>{
+                                   "Nicht gespeicherte Daten gehen verloren. Trotzdem ausführen?"})
+            << name;
     }
 }
 

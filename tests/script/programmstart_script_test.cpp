@@ -12,7 +12,7 @@ TEST(Programmstart, StartsAndAnswersTheClosingQuestionWithNoThenYes)
 {
     std::string out =
         run(std::string(RUVO_SCRIPT) + " " + RUVO_FIXTURES + "/scripts/programmstart.txt");
-    const std::string frage = "Meldung [Hinweis:|36]: \"Nicht gespeicherte Daten gehen verloren. "
+    const std::string frage = "Meldung [Hinweis:|292]: \"Nicht gespeicherte Daten gehen verloren. "
                               "Ruvo wirklich schließen?\"";
     EXPECT_EQ(out, "MDIForm1.Caption = \"Ruvo   - Version 01/2018 -    Programm des Morvat\"\n"
                    "Fenster: Startblatt*\n"

@@ -52,6 +52,8 @@ public:
     void answer(int value) { services_.messages.answer(value); }
     void answerYes() { answer(6); }
     void answerNo() { answer(7); }
+    // Enter on the question: whichever button is its default.
+    void answerWithEnter() { answer(ScriptedMessages::DefaultButton); }
     void chooseFile(std::string path) { services_.files.choose(std::move(path)); }
     void cancelFile() { services_.files.cancel(); }
     void choosePrinter(std::string device) { services_.printing.choose(std::move(device)); }

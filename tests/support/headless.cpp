@@ -8,6 +8,25 @@ namespace support {
 
 using platform::RuntimeError;
 
+namespace {
+
+// The answer of the default button: the first button, or the second with 256 added to the style.
+int defaultAnswer(int style)
+{
+    const bool zweite = (style & 0x300) == 0x100;
+    switch (style & 0x0F) {
+    case 1:
+        return zweite ? 2 : 1;
+    case 3:
+    case 4:
+        return zweite ? 7 : 6;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
 int ScriptedMessages::show(const std::string &prompt, int style, const std::string &title)
 {
     ShownMessage m{title, style, prompt, 1};
@@ -15,6 +34,8 @@ int ScriptedMessages::show(const std::string &prompt, int style, const std::stri
     if (!answers_.empty()) {
         m.answer = answers_.front();
         answers_.pop_front();
+        if (m.answer == DefaultButton)
+            m.answer = defaultAnswer(style);
     } else if (question) {
         shown.push_back(m);
         throw UnscriptedError("Frage ohne vorgegebene Antwort: [" + title + "] " + prompt);

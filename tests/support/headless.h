@@ -33,6 +33,8 @@ class ScriptedMessages : public platform::MessageBoxService
 public:
     int show(const std::string &prompt, int style, const std::string &title) override;
     void answer(int value) { answers_.push_back(value); }
+    // Stands for Enter on the box: its default button, as the style gives it.
+    static constexpr int DefaultButton = -1;
     std::vector<ShownMessage> shown;
     std::function<void(const ShownMessage &)> onShown;
     bool pendingAnswers() const { return !answers_.empty(); }
@@ -132,8 +134,13 @@ private:
 class RecordingShell : public platform::ShellService
 {
 public:
-    void openUrl(const std::string &url) override { opened.push_back(url); }
+    bool openUrl(const std::string &url) override
+    {
+        opened.push_back(url);
+        return browser;
+    }
     std::vector<std::string> opened;
+    bool browser = true; // false: no address opens
 };
 
 class FixedFolders : public platform::SpecialFolderService

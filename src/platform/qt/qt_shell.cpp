@@ -5,9 +5,11 @@
 
 namespace platform::qt {
 
-void QtShell::openUrl(const std::string &url)
+bool QtShell::openUrl(const std::string &url)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(url)));
+    // False when no program to open it could be started; a browser that starts and then fails
+    // is not seen here.
+    return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(url)));
 }
 
 } // namespace platform::qt

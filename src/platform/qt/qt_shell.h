@@ -7,7 +7,7 @@ namespace platform::qt {
 class QtShell : public ShellService
 {
 public:
-    void openUrl(const std::string &url) override;
+    bool openUrl(const std::string &url) override;
 };
 
 } // namespace platform::qt
