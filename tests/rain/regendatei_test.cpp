@@ -253,11 +253,11 @@ TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
         EXPECT_EQ(p.bemessung.PruefungOk, 0);
         // A file without a letter holds u and w: it opens as "D".
         const std::string buchstabe = fall.buchstabe;
-        EXPECT_EQ(letzteMeldung(), "Diese Station kann mit " +
-                                       (buchstabe.find_first_not_of(' ') == std::string::npos
-                                            ? std::string("D")
-                                            : buchstabe) +
-                                       " geöffnet werden.");
+        EXPECT_EQ(letzteMeldung(),
+                  "Diese Station kann mit " +
+                      (buchstabe.find_first_not_of(' ') == std::string::npos ? std::string("D")
+                                                                             : buchstabe) +
+                      " geöffnet werden.");
         EXPECT_EQ(d.messages().size(), 2u); // the question, then this one
         EXPECT_EQ(d.messages().back().title, "Fehler");
         EXPECT_EQ(d.messages().back().style, 16);
