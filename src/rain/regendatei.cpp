@@ -367,8 +367,9 @@ bool RegendateiLesen(Programm &p)
     }
 
     // Local depths and local intensities open each other's files; a file without a letter holds
-    // u and w.
-    const std::string buchstabe = r.RegenArtDatei.empty() ? "D" : r.RegenArtDatei;
+    // u and w, also where its line runs on with a blank in the letter's column.
+    const std::string inDerDatei = OhneFuehrendeBlanks(r.RegenArtDatei);
+    const std::string buchstabe = inDerDatei.empty() ? "D" : inDerDatei;
     const bool passt = buchstabe == r.RegenArtBuchstabe ||
                        (buchstabe == "B" && r.RegenArtBuchstabe == "C") ||
                        (buchstabe == "C" && r.RegenArtBuchstabe == "B");

@@ -223,7 +223,7 @@ TEST_F(Regendatei, EveryPointOfTheValueLinesIsReadAsAComma)
 struct Artpruefung
 {
     int art;
-    const char *buchstabe; // line 4 from column 75; "" ends the line before it
+    const char *buchstabe; // line 4 from column 75; "" ends the line before it, " " is no letter
     bool angenommen;
 };
 
@@ -252,9 +252,12 @@ TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
     } else {
         EXPECT_EQ(p.bemessung.PruefungOk, 0);
         // A file without a letter holds u and w: it opens as "D".
-        EXPECT_EQ(letzteMeldung(), std::string("Diese Station kann mit ") +
-                                       (*fall.buchstabe ? fall.buchstabe : "D") +
-                                       " geöffnet werden.");
+        const std::string buchstabe = fall.buchstabe;
+        EXPECT_EQ(letzteMeldung(),
+                  "Diese Station kann mit " +
+                      (buchstabe.find_first_not_of(' ') == std::string::npos ? std::string("D")
+                                                                             : buchstabe) +
+                      " geöffnet werden.");
         EXPECT_EQ(d.messages().size(), 2u); // the question, then this one
         EXPECT_EQ(d.messages().back().title, "Fehler");
         EXPECT_EQ(d.messages().back().style, 16);
@@ -269,7 +272,8 @@ TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
 INSTANTIATE_TEST_SUITE_P(Regendatei, Artbuchstabe,
                          testing::Values(Artpruefung{1, "B", false}, Artpruefung{2, "C", true},
                                          Artpruefung{3, "B", true}, Artpruefung{4, "", true},
-                                         Artpruefung{2, "", false}, Artpruefung{4, "B", false}));
+                                         Artpruefung{2, "", false}, Artpruefung{4, "B", false},
+                                         Artpruefung{4, " ", true}, Artpruefung{2, " ", false}));
 
 TEST_F(Regendatei, AFileThatCannotBeReadWholeIsReportedAndChangesNothing)
 {
