@@ -135,10 +135,12 @@ std::string MittelpunktText(std::string_view zeile)
 // run-time error.
 void KopfLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei)
 {
+    // Station, date and remark come without the blanks that fill their columns: their fields
+    // take no more characters than the columns hold, so with the blanks they would take no key.
     const std::string zeile1 = datei.ZeileLesen();
-    if (std::string station = Spalten(zeile1, 22, 20); AlsTextNehmen(station))
+    if (std::string station = OhneBlanksAmEnde(Spalten(zeile1, 22, 20)); AlsTextNehmen(station))
         r.RegenStationsname = station;
-    if (std::string datum = Spalten(zeile1, 65, 14); AlsTextNehmen(datum))
+    if (std::string datum = OhneBlanksAmEnde(Spalten(zeile1, 65, 14)); AlsTextNehmen(datum))
         r.RegenDatum = datum;
 
     const std::string zeile2 = datei.ZeileLesen();
@@ -149,7 +151,7 @@ void KopfLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei)
     d.GKKoordinatenText[1] = OhneFuehrendeBlanks(Spalten(zeile2, 66, 7));
 
     const std::string zeile3 = datei.ZeileLesen();
-    r.RegenBemerkung = Spalten(zeile3, 22, 20);
+    r.RegenBemerkung = OhneBlanksAmEnde(Spalten(zeile3, 22, 20));
     for (std::size_t i = 0; i < GeoSpalten.size(); ++i)
         d.GeoKoordinatenText[i] = OhneFuehrendeBlanks(Spalten(zeile3, GeoSpalten[i], 2));
 }
@@ -173,9 +175,11 @@ void WertzeilenLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei, bool mitW
         } else if (k == 1) {
             d.MittelpunktNordSued = MittelpunktText(zeile);
         } else if (mitWiederkehrzeiten && k == 5) {
-            r.WiederkehrzeitenDatei[0] = Spalten(zeile, 75, 3);
+            // Without the blanks of the columns, as the values: the fields of T1 and T2 are
+            // no longer than the columns.
+            r.WiederkehrzeitenDatei[0] = OhneBlanksAmEnde(Spalten(zeile, 75, 3));
         } else if (mitWiederkehrzeiten && k == 6) {
-            r.WiederkehrzeitenDatei[1] = Spalten(zeile, 75, 3);
+            r.WiederkehrzeitenDatei[1] = OhneBlanksAmEnde(Spalten(zeile, 75, 3));
         }
     }
 }

@@ -154,16 +154,15 @@ TEST_F(Regendatei, OpeningOnTheRainEntryFormShowsTheSeriesOfTheKind)
     EXPECT_EQ(aufruf.request.fileName, "*.str");
     EXPECT_EQ(aufruf.request.initDir, dokumente.string());
 
-    // The header as the columns hold it: station and remark with their trailing blanks, the
-    // identifier without them.
-    EXPECT_EQ(fld(0).Text(), "Dornalt Mitte       ");
+    // The header without the blanks that fill its columns.
+    EXPECT_EQ(fld(0).Text(), "Dornalt Mitte");
     EXPECT_EQ(fld(11).Text(), "DN1");
-    EXPECT_EQ(fld(12).Text(), "Probe Süd           ");
-    EXPECT_EQ(fld(13).Text(), "21.12.2026    ");
+    EXPECT_EQ(fld(12).Text(), "Probe Süd");
+    EXPECT_EQ(fld(13).Text(), "21.12.2026");
     EXPECT_EQ(fld(1).Text(), "4478481");
     EXPECT_EQ(fld(8).Text(), "16");
-    EXPECT_EQ(fld(9).Text(), "2  ");
-    EXPECT_EQ(fld(10).Text(), "50 ");
+    EXPECT_EQ(fld(9).Text(), "2");
+    EXPECT_EQ(fld(10).Text(), "50");
     // Depths for T1 = 2 a and T2 = 50 a from u and w: 4,914 + 2,172 ln 2 and ln 50.
     EXPECT_EQ(links(0).Text(), "6,4");
     EXPECT_EQ(rechts(0).Text(), "13,4");
@@ -210,14 +209,39 @@ TEST_F(Regendatei, OpenedValueCellsHoldTheValuesWithoutTheBlanksOfTheirColumns)
     EXPECT_EQ(rechts(3).Text(), "4,155");
 }
 
+// The fields are no longer than their columns: an opened station, remark, date or return period
+// that kept the blanks filling its columns would take no key typed behind it.
+TEST_F(Regendatei, OpenedHeaderTextsCanBeTypedOn)
+{
+    eingabeOeffnen(2);
+    d.chooseFile(fixture("dornalt_b.str").string());
+    oeffnen();
+    ASSERT_EQ(p.bemessung.PruefungOk, 1) << letzteMeldung();
+
+    struct Fall
+    {
+        int feld;
+        const char *getippt;
+        const char *danach;
+    };
+    for (const Fall &f : {Fall{0, " Ost", "Dornalt Mitte Ost"}, Fall{12, "en", "Probe Süden"},
+                          Fall{13, "7", "21.12.2027"}, Fall{9, "0", "20"}}) {
+        d.click(fld(f.feld));
+        if (f.feld == 13)
+            d.backspace(fld(f.feld));
+        d.type(fld(f.feld), f.getippt);
+        EXPECT_EQ(fld(f.feld).Text(), f.danach) << "Feld " << f.feld;
+    }
+}
+
 TEST_F(Regendatei, EveryPointOfTheValueLinesIsReadAsAComma)
 {
     p.projekt.Regendatei = abgewandelt("punkt.str", 5, 18, "8.123").string();
     ruvo::ProjektRegendateiLesen(p);
     EXPECT_EQ(p.regen.KostraUText[0], "8,123");
     EXPECT_FLOAT_EQ(p.regen.ParameterU[0], 8.123f);
-    // The header lines stay as they are.
-    EXPECT_EQ(p.regen.RegenDatum, "21.12.2026    ");
+    // The header lines keep their points.
+    EXPECT_EQ(p.regen.RegenDatum, "21.12.2026");
 }
 
 struct Artpruefung
@@ -247,7 +271,7 @@ TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
 
     if (fall.angenommen) {
         EXPECT_EQ(p.bemessung.PruefungOk, 1);
-        EXPECT_EQ(fld(0).Text(), "Dornalt Mitte       ");
+        EXPECT_EQ(fld(0).Text(), "Dornalt Mitte");
         EXPECT_EQ(d.messages().size(), 1u) << letzteMeldung();
     } else {
         EXPECT_EQ(p.bemessung.PruefungOk, 0);
