@@ -510,6 +510,16 @@ void RegendateiSpeichern(Programm &p)
     }
     p.vorgaben.DateiName = ziel;
     p.vorgaben.LetzterRegenpfad = ziel;
+    // The caption names the file that "Speichern" offers next, as after opening.
+    platform::skipOnError([&] {
+        platform::Form &f = p.aktuell();
+        std::string beschriftung = f.Caption();
+        if (const std::size_t datei = beschriftung.find("    Datei: "); datei != std::string::npos)
+            beschriftung.erase(datei);
+        else if (!beschriftung.empty() && beschriftung.back() == ' ')
+            beschriftung.pop_back();
+        f.setCaption(beschriftung + "    Datei: " + Dateiteil(ziel));
+    });
     p.blatt.AktFeld = 1000;
     p.vorgaben.DatenGeaendert = 0;
     PfadeNichtGespeichertMelden(p, EinstellungsdateiSchreiben(p));

@@ -299,6 +299,28 @@ TEST_F(Regeneingabe, NewAfterAnOpenedFileNamesNoFileInTheCaption)
     EXPECT_EQ(p.vorgaben.DateiName, "");
 }
 
+// After "Speichern" the caption names the file that the next "Speichern" offers, whether the
+// series came from another file or from the keyboard.
+TEST_F(Regeneingabe, SavingNamesTheSavedFileInTheCaption)
+{
+    eingabeOeffnen(2);
+    d.chooseFile(fixture("dornalt_b.str").string());
+    oeffnen();
+    ASSERT_EQ(speichernUnter("neu.str").size(), 22u) << letzteMeldung();
+    EXPECT_EQ(eingabe().Caption(), "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B "
+                                   "-    Datei: neu.str");
+    EXPECT_EQ(p.vorgaben.DateiName, (dokumente / "neu.str").string());
+
+    menue("Tasten", 0);
+    d.type(fld(9), "2");
+    d.type(fld(10), "50");
+    bisSechzigMinuten("12", "30");
+    ASSERT_EQ(speichernUnter("getippt").size(), 0u); // saved as getippt.str
+    ASSERT_TRUE(d.messages().empty()) << letzteMeldung();
+    EXPECT_EQ(eingabe().Caption(), "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B "
+                                   "-    Datei: getippt.str");
+}
+
 TEST_F(Regeneingabe, StandardStatisticsOpenTheStatisticsWindowAndRestoreTheKind)
 {
     eingabeOeffnen(4);
