@@ -171,7 +171,8 @@ void WertzeilenLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei, bool mitW
         r.ParameterW[k] = CSng(r.KostraWText[k]);
         if (k == 0) {
             d.MittelpunktOstWest = MittelpunktText(zeile);
-            d.RaeumlichInterpoliert = Spalten(zeile, 75, 4);
+            // "ja" as the lookup writes it: the report aligns it by its length.
+            d.RaeumlichInterpoliert = SpaltenOhneBlanks(zeile, 75, 4);
         } else if (k == 1) {
             d.MittelpunktNordSued = MittelpunktText(zeile);
         } else if (mitWiederkehrzeiten && k == 5) {

@@ -176,7 +176,7 @@ TEST_F(Regendatei, OpeningOnTheRainEntryFormShowsTheSeriesOfTheKind)
     EXPECT_FLOAT_EQ(r.ParameterW[13], 10.141f);
     EXPECT_EQ(p.projekt.MittelpunktOstWest, "0,515 km östlich");
     EXPECT_EQ(p.projekt.MittelpunktNordSued, "2,008 km südlich");
-    EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "ja  ");
+    EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "ja"); // without the blanks of its column
     EXPECT_EQ(r.RegenArtDatei, "B");
     EXPECT_EQ(p.vorgaben.DatenGeaendert, 0);
 }
