@@ -245,9 +245,9 @@ std::string StartOrdner(Programm &p)
 void RegendateiOeffnen(Programm &p)
 {
     auto &r = p.regen;
-    // A file refused on the project form leaves the rain source chosen before it; a failed
-    // "Öffnen" on the rain-entry form leaves the form and the name its caption and "Speichern"
-    // offer as they were.
+    // A file refused or a dialog cancelled on the project form leaves the rain source chosen
+    // before it; a failed "Öffnen" on the rain-entry form leaves the form and the name its caption
+    // and "Speichern" offer as they were.
     const std::string vorherDatei = p.projekt.Regendatei, vorherName = p.vorgaben.DateiName;
     const std::string vorherStation = r.RegenStationsname, vorherKennung = r.RegenKennung,
                       vorherBemerkung = r.RegenBemerkung;
@@ -282,10 +282,10 @@ void RegendateiOeffnen(Programm &p)
         dialog.DialogTitle = "Gespeicherte Regendateien";
         dialog.ShowOpen();
         p.vorgaben.LetzterRegenpfad = dialog.FileName;
+        // Nothing chosen: the source stays what the forms still show, on either form.
         if (dialog.FileName == "*.str") {
             p.bemessung.PruefungOk = 0;
-            if (eingabe)
-                zurueck();
+            zurueck();
             return;
         }
         // The rain-entry form reads only rain files: another file would replace the form for
@@ -315,10 +315,10 @@ void RegendateiOeffnen(Programm &p)
         }
         zurueck();
     } catch (const RuntimeError &) {
-        // A cancelled dialog.
+        // A cancelled dialog: the project keeps the rain file its form still names, and a save
+        // would otherwise lose it.
         p.bemessung.PruefungOk = 0;
-        if (eingabe)
-            zurueck();
+        zurueck();
     }
 }
 

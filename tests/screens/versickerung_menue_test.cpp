@@ -331,12 +331,20 @@ TEST_F(Regendatei, ARainFileBecomesTheSource)
     EXPECT_EQ(text(14), "");
     EXPECT_FALSE(f().Knopf(0).Value());
 
-    // A cancelled choice keeps the source.
+    // A cancelled choice keeps the source, also for the design and the project file.
     d.cancelFile();
     menue("TastenR1", 1);
     EXPECT_EQ(text(18), "aus Datei");
     EXPECT_EQ(text(3), "dornalt.str");
     EXPECT_EQ(f().MousePointer(), 0);
+    EXPECT_EQ(p.projekt.Regendatei, datei.string());
+    EXPECT_EQ(p.projekt.DwdStationText, "dornalt.str");
+    EXPECT_EQ(p.regen.RegenArtAktiv, ruvo::RegenArtDatei);
+    const fs::path projekt = ordner / "abgebrochen.vrs";
+    d.chooseFile(projekt.string());
+    menue("TastenD1", 2);
+    EXPECT_EQ(ruvo::DateiLesen(projekt).at(8), datei.string()); // line 9
+    EXPECT_TRUE(meldungen().empty());
 }
 
 // The project file keeps no station: opened again, a project on grid rain names the statistics
