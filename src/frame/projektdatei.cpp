@@ -213,6 +213,14 @@ bool ProjektdateiLesen(Programm &p, const std::string &pfad)
         const bool koordinate = i >= 9 && i <= 16; // lines 10 to 17
         *felder[i] = koordinate ? OhneFuehrendeLeerzeichen(zeilen[i]) : zeilen[i];
     }
+    // The origin's code follows the text the file keeps: a code left from the project before
+    // would rewrite that text on the next save.
+    if (d.AuHerkunftText == "nach Flächenermittlung")
+        d.AuHerkunft = 2;
+    else if (d.AuHerkunftText == "ohne genaue Flächenermittlung")
+        d.AuHerkunft = 1;
+    else
+        d.AuHerkunft = 0;
     // The file keeps no station: a grid lookup names the statistics, as its rain command does.
     const int16_t art = RegenArtAusQuelle(d.RegenQuelle);
     d.DwdStationText = art == RegenArtGaussKrueger || art == RegenArtGeographisch

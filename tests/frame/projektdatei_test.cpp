@@ -160,7 +160,7 @@ TEST_F(Projektdatei, RoundTripPutsEveryOneOfThe105LinesInItsPlace)
     FELD(BoeschungBeckenText);
     FELD(HaeufigkeitBeckenText);
 #undef FELD
-    // Not in the file.
+    // Not in the file; the origin's code follows the text of line 7.
     EXPECT_EQ(pd.FzBecken, "1,15");
     EXPECT_EQ(pd.AuHerkunft, 2);
 

@@ -407,6 +407,35 @@ TEST_F(Regendatei, OeffnenNamesTheStationOfTheRainSource)
     }
 }
 
+// A project opened and saved again keeps the origin of A_u its file names, whatever the project
+// before it had.
+TEST_F(Projekt, SavingAnOpenedProjectKeepsTheOriginOfAuItsFileNames)
+{
+    for (const std::string herkunft : {"nach Flächenermittlung", "ohne genaue Flächenermittlung"}) {
+        tippen(15, "500"); // typed: "ohne genaue Flächenermittlung"
+        if (herkunft == "ohne genaue Flächenermittlung")
+            p.projekt.AuHerkunft = 2; // as after "Au übernehmen"
+        const fs::path datei = ordner / "herkunft.vrs";
+        d.chooseFile(datei.string());
+        menue("TastenD1", 2);
+        auto zeilen = ruvo::DateiLesen(datei);
+        zeilen.at(6) = herkunft; // line 7
+        ruvo::DateiSchreiben(datei, zeilen);
+
+        d.answerYes();
+        d.chooseFile(datei.string());
+        menue("TastenD1", 1);
+        ASSERT_EQ(text(17), herkunft);
+        const fs::path wieder = ordner / "wieder.vrs";
+        d.chooseFile(wieder.string());
+        menue("TastenD1", 2);
+        EXPECT_EQ(text(17), herkunft);
+        EXPECT_EQ(ruvo::DateiLesen(wieder).at(6), herkunft);
+        fs::remove(datei);
+        fs::remove(wieder);
+    }
+}
+
 TEST_F(Projekt, FlaechenermittlungOpensTheAreaSheetWithTheProjectHeadAndRows)
 {
     tippen(0, "Hafen");
