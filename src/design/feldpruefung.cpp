@@ -142,6 +142,15 @@ int TasteFiltern(Programm &p, int16_t typ, int key)
     return genommen;
 }
 
+bool LaengeMelden(Programm &p, int16_t typ, const platform::Control &feld)
+{
+    if (typ < 1 || typ > 3)
+        return false;
+    p.MsgBox("Die Eingabe ist auf " + std::to_string(feld.MaxLength()) + " Zeichen begrenzt.",
+             p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+    return true;
+}
+
 void FeldtypenSetzen(Programm &p)
 {
     auto &b = p.bemessung;

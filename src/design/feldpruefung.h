@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace platform {
+class Control;
+}
+
 namespace ruvo {
 
 struct Programm;
@@ -16,6 +20,11 @@ void FeldtypenSetzen(Programm &p);
 // turned into ","; 0 drops it. A key it drops is told with the type's message, so that a number
 // does not silently become another; the field keeps its text.
 int TasteFiltern(Programm &p, int16_t typ, int key);
+
+// Answers a key or paste that does not fit in `feld`, a field of type `typ` as for
+// `TasteFiltern`. A number field tells it, so that a cut number does not pass as the one typed,
+// and returns true: a paste is then refused whole. A free-text field (type 0) is cut quietly.
+bool LaengeMelden(Programm &p, int16_t typ, const platform::Control &feld);
 
 // Checks the text of the current field `AktFeld` against its type, as the table of the last
 // `FeldtypenSetzen` gives it. A refused text is reported in one box; the field is then emptied

@@ -419,8 +419,10 @@ void Desktop::userKey(Control &control, char32_t key)
             return;
         } else {
             // MaxLength limits typing only; a text the program writes is never cut.
-            if (c->MaxLength() > 0 && len - sel >= c->MaxLength())
+            if (c->MaxLength() > 0 && len - sel >= c->MaxLength()) {
+                c->form().onTooLong(*c);
                 return;
+            }
             next = before + utf8::encode(static_cast<char32_t>(k)) + after;
             caret = start + 1;
         }
@@ -476,7 +478,7 @@ void Desktop::userPaste(Control &control, const std::string &text)
     dispatch([this, c, keys] {
         // Converted as typed: a pasted "1.5" comes out as typing it would. A key that KeyPress
         // drops refuses the paste whole, so that the field keeps what it had rather than a
-        // different number.
+        // different number. What does not fit is cut, unless the form refuses it.
         std::string inserted;
         for (char32_t ch : keys) {
             if (ch == U'\n') {
@@ -496,8 +498,11 @@ void Desktop::userPaste(Control &control, const std::string &text)
         int sel = std::min(c->SelLength(), len - start);
         if (c->MaxLength() > 0) {
             int room = std::max(0, c->MaxLength() - (len - sel));
-            if (static_cast<int>(utf8::length(inserted)) > room)
+            if (static_cast<int>(utf8::length(inserted)) > room) {
+                if (c->form().onTooLong(*c))
+                    return;
                 inserted = utf8::substr(inserted, 0, room);
+            }
         }
         if (inserted.empty())
             return;

@@ -112,6 +112,9 @@ public:
     virtual void onDblClick(Control &) {}
     virtual void onChange(Control &) {}
     virtual void onKeyPress(Control &, int & /*key*/) {}
+    // A key typed into a full text box, or a paste that does not fit its MaxLength. The key is
+    // dropped either way; true refuses the paste whole, false lets it be cut as edit boxes do.
+    virtual bool onTooLong(Control &) { return false; }
     virtual void onGotFocus(Control &) {}
     virtual void onLostFocus(Control &) {}
     virtual void onMenu(MenuItem &) {}

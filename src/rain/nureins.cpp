@@ -2,6 +2,7 @@
 
 #include "common/typen.h"
 #include "common/zahlen.h"
+#include "design/feldpruefung.h"
 #include "frame/programm.h"
 #include "frame/schirm.h"
 #include "platform/runtime_error.h"
@@ -143,6 +144,19 @@ void NurEinsForm::onKeyPress(platform::Control &c, int &key)
         desktop().sendTab();
     }
     p_.regen.PruefFeldArt = feld ? 1 : (IstLinks(c) ? 2 : 3);
+}
+
+bool NurEinsForm::onTooLong(platform::Control &c)
+{
+    // The numbers the rain check tests; station, remark, identifier, date and the coordinates
+    // are cut as typed.
+    const int i = c.index();
+    int16_t typ = 0;
+    if (IstLinks(c) || IstRechts(c) || (IstFeld(c) && (i == 9 || i == 10)))
+        typ = 2;
+    else if (IstFeld(c) && (i == 14 || i == 15))
+        typ = 1;
+    return LaengeMelden(p_, typ, c);
 }
 
 void NurEinsForm::onChange(platform::Control &c)

@@ -22,6 +22,7 @@ public:
     void onClick(platform::Control &c) override;
     void onDblClick(platform::Control &c) override;
     void onKeyPress(platform::Control &c, int &key) override;
+    bool onTooLong(platform::Control &c) override;
     void onChange(platform::Control &c) override;
     void onGotFocus(platform::Control &c) override;
     void onLostFocus(platform::Control &c) override;

@@ -95,16 +95,25 @@ void AnlagenFormular::onKeyPress(Control &c, int &key)
             p_.desktop.sendTab();
             key = 0;
         }
-        FeldtypenSetzen(p_);
-        const int feld = p_.blatt.AktFeld;
-        const int16_t typ = feld >= 0 && feld < static_cast<int>(p_.bemessung.FeldTyp.size())
-                                ? p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)]
-                                : int16_t{0};
-        key = TasteFiltern(p_, typ, key);
+        key = TasteFiltern(p_, aktuellerTyp(), key);
     } else if (istFaktor(c) && fzText_) {
         // A decimal number; Enter does not leave the box.
         key = TasteFiltern(p_, 2, key);
     }
+}
+
+bool AnlagenFormular::onTooLong(Control &c)
+{
+    return istFeld(c) && LaengeMelden(p_, aktuellerTyp(), c);
+}
+
+int16_t AnlagenFormular::aktuellerTyp()
+{
+    FeldtypenSetzen(p_);
+    const int feld = p_.blatt.AktFeld;
+    return feld >= 0 && feld < static_cast<int>(p_.bemessung.FeldTyp.size())
+               ? p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)]
+               : int16_t{0};
 }
 
 void AnlagenFormular::onChange(Control &c)

@@ -38,6 +38,7 @@ public:
     void onClick(platform::Control &c) override;
     void onGotFocus(platform::Control &c) override;
     void onKeyPress(platform::Control &c, int &key) override;
+    bool onTooLong(platform::Control &c) override;
     void onChange(platform::Control &c) override;
     void onLostFocus(platform::Control &c) override;
     void onDeactivate() override;
@@ -79,6 +80,8 @@ protected:
     static const std::string HaeufigkeitMeldung;
 
 private:
+    // The type of the current field for the key filter; 0 without one.
+    int16_t aktuellerTyp();
     void faktorGeaendert(platform::Control &box);
     void faktorVerlassen(platform::Control &box);
     void speichern();

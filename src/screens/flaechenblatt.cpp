@@ -104,6 +104,14 @@ void FlaechenblattForm::onKeyPress(platform::Control &c, int &key)
     }
 }
 
+bool FlaechenblattForm::onTooLong(platform::Control &c)
+{
+    if (!platform::sameName(c.name(), "Fld"))
+        return false;
+    const int feld = p_.blatt.AktFeld;
+    return LaengeMelden(p_, istFlaeche(feld) ? 1 : istPsi(feld) ? 2 : 0, c);
+}
+
 void FlaechenblattForm::onChange(platform::Control &c)
 {
     Programm &p = p_;

@@ -23,6 +23,7 @@ public:
     void onClick(platform::Control &c) override;
     void onGotFocus(platform::Control &c) override;
     void onKeyPress(platform::Control &c, int &key) override;
+    bool onTooLong(platform::Control &c) override;
     void onChange(platform::Control &c) override;
     void onDblClick(platform::Control &c) override;
     void onDeactivate() override;

@@ -78,13 +78,29 @@ void VersickerungForm::onKeyPress(platform::Control &c, int &key)
     }
     // Without a current field (1000) the key passes as typed.
     try {
-        FeldtypenSetzen(p_);
-        const int feld = p_.blatt.AktFeld;
-        if (feld < 0 || feld > 70)
-            throw RuntimeError(RuntimeError::SubscriptOutOfRange);
-        key = TasteFiltern(p_, p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)], key);
+        key = TasteFiltern(p_, aktuellerTyp(), key);
     } catch (const RuntimeError &) {
     }
+}
+
+bool VersickerungForm::onTooLong(platform::Control &c)
+{
+    if (!IstFeld(c))
+        return false;
+    try {
+        return LaengeMelden(p_, aktuellerTyp(), c);
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+int16_t VersickerungForm::aktuellerTyp()
+{
+    FeldtypenSetzen(p_);
+    const int feld = p_.blatt.AktFeld;
+    if (feld < 0 || feld > 70)
+        throw RuntimeError(RuntimeError::SubscriptOutOfRange);
+    return p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)];
 }
 
 void VersickerungForm::onChange(platform::Control &c)

@@ -26,12 +26,15 @@ public:
     void onGotFocus(platform::Control &c) override;
     void onDblClick(platform::Control &c) override;
     void onKeyPress(platform::Control &c, int &key) override;
+    bool onTooLong(platform::Control &c) override;
     void onChange(platform::Control &c) override;
     void onLostFocus(platform::Control &c) override;
     void onDeactivate() override;
     void onMenu(platform::MenuItem &item) override;
 
 private:
+    // The type of the current field for the key filter; the run-time error without one.
+    int16_t aktuellerTyp();
     void heutigesDatum();
     void kfPruefen();
     void interpolationWaehlen(int knopf);

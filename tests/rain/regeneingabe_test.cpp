@@ -228,6 +228,39 @@ TEST_F(Regeneingabe, APasteIsConvertedAsTyped)
     EXPECT_EQ(links(3).Text(), "1,25");
 }
 
+// A value that does not fit its cell or field is told instead of cut short, a paste of one
+// refused whole, told once.
+TEST_F(Regeneingabe, AValueLongerThanItsCellIsToldNotCut)
+{
+    eingabeOeffnen(2);
+    auto begrenzt = [](int n) {
+        return "Die Eingabe ist auf " + std::to_string(n) + " Zeichen begrenzt.";
+    };
+    struct Fall
+    {
+        platform::Control &wert;
+        bool einfuegen;
+        std::string eingabe, erwartet;
+        std::vector<std::string> gesagt;
+    };
+    for (const Fall &fall : std::vector<Fall>{
+             {links(2), false, "12.345", "12,34", {begrenzt(5)}},
+             {rechts(2), true, "123.456", "", {begrenzt(6)}},
+             {rechts(4), true, "12.345", "12,345", {}},
+             {fld(9), false, "1000", "100", {begrenzt(3)}},
+         }) {
+        d.clearMessages();
+        if (fall.einfuegen)
+            d.paste(fall.wert, fall.eingabe);
+        else
+            d.type(fall.wert, fall.eingabe);
+        EXPECT_EQ(fall.wert.Text(), fall.erwartet) << fall.eingabe;
+        EXPECT_EQ(d.messageTexts(), fall.gesagt) << fall.eingabe;
+        for (const auto &m : d.messages())
+            EXPECT_EQ(m.title, "Fehler");
+    }
+}
+
 // The rain file keeps 20 characters of each: the fields take no more, typed or pasted, and the
 // file holds what the fields show.
 TEST_F(Regeneingabe, StationAndRemarkTakeWhatTheRainFileKeeps)

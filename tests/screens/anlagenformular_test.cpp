@@ -191,6 +191,47 @@ TEST_F(Familie, APasteIsFilteredAsItsKeys)
     EXPECT_TRUE(hatFokus(feld(17)));
 }
 
+// A number that does not fit is told instead of cut short: a key into a full field is dropped
+// with the message, a paste that would not fit is refused whole, told once.
+TEST_F(Familie, ANumberLongerThanItsFieldIsToldNotCut)
+{
+    auto begrenzt = [](int n) {
+        return fehler("Die Eingabe ist auf " + std::to_string(n) + " Zeichen begrenzt.");
+    };
+    struct Fall
+    {
+        int16_t blatt;
+        int feld;
+        std::string vorher;
+        bool einfuegen;
+        std::string eingabe, nachher;
+        std::vector<std::string> meldungen;
+    } const faelle[] = {
+        {ruvo::BlattRigole, 17, "", false, "1.25", "1,2", {begrenzt(3)}},   // h_R
+        {ruvo::BlattRigole, 18, "", false, "0.335", "0,33", {begrenzt(4)}}, // s_R
+        {ruvo::BlattFlaeche, 16, "", false, "1440", "144", {begrenzt(3)}},  // D
+        {ruvo::BlattRigMul, 22, "", false, "1.255", "1,2", {begrenzt(3), begrenzt(3)}},
+        {ruvo::BlattRigole, 17, "1", true, "1.25", "1", {begrenzt(3)}},
+        {ruvo::BlattFlaeche, 16, "10", true, "1440", "10", {begrenzt(3)}},
+        {ruvo::BlattRigMul, 22, "", true, "1.25", "", {begrenzt(3)}},
+        {ruvo::BlattRigole, 18, "0,35", true, "0.33", "0,33", {}}, // replaces the selection
+        {ruvo::BlattRigole, 17, "1,2", false, "1,5", "1,5", {}},   // typed over the selection
+    };
+    for (const Fall &fall : faelle) {
+        oeffnen(fall.blatt);
+        eingeben(fall.feld, fall.vorher);
+        d.clearMessages();
+        d.selectAll(feld(fall.feld));
+        if (fall.einfuegen)
+            d.paste(feld(fall.feld), fall.eingabe);
+        else
+            d.type(feld(fall.feld), fall.eingabe);
+        EXPECT_EQ(text(fall.feld), fall.nachher) << f().name() << " " << fall.eingabe;
+        EXPECT_EQ(boxen(), fall.meldungen) << f().name() << " " << fall.eingabe;
+        EXPECT_TRUE(hatFokus(feld(fall.feld))) << f().name();
+    }
+}
+
 TEST_F(Familie, RechnenWritesResultsThatStayAndRestoresTheCurrentField)
 {
     mulde();

@@ -92,6 +92,7 @@ TEST_F(Flaechenblatt, KeyFiltersOfTheValueColumns)
     oeffnen();
     const std::string ganz = "Eingabe nur ganze positive Zahlen.";
     const std::string positiv = "Eingabe nur positive Zahlen.";
+    const std::string laenge5 = "Die Eingabe ist auf 5 Zeichen begrenzt.";
     struct Fall
     {
         int feld;
@@ -99,9 +100,9 @@ TEST_F(Flaechenblatt, KeyFiltersOfTheValueColumns)
         std::vector<std::string> gesagt; // a dropped key is told with the column's message
     };
     for (const Fall &t : std::vector<Fall>{
-             {23, "1a2.", "12", {ganz, ganz}}, // A_E: digits only
-             {25, "123456", "12345", {}},      // at most five
-             {33, "0.5", "0,5", {}},           // Psi: the point becomes the comma
+             {23, "1a2.", "12", {ganz, ganz}},   // A_E: digits only
+             {25, "123456", "12345", {laenge5}}, // at most five, told
+             {33, "0.5", "0,5", {}},             // Psi: the point becomes the comma
              {34, "x0,3", "0,3", {positiv}},
              {3, "Dach 2.", "Dach 2.", {}}, // a name is free text
              {2, "ab", "", {}},             // the head is display only
@@ -117,6 +118,36 @@ TEST_F(Flaechenblatt, KeyFiltersOfTheValueColumns)
     EXPECT_EQ(text(23), "12");
     EXPECT_EQ(d.desktop().focus(), &feld(33));
     EXPECT_TRUE(d.messages().empty());
+}
+
+// A value that does not fit its column is told, a paste of one refused whole; a name is cut
+// quietly as an edit box does.
+TEST_F(Flaechenblatt, AValueLongerThanItsColumnIsToldANameIsCut)
+{
+    oeffnen({{"", "", "12", "0,5"}});
+    struct Fall
+    {
+        int feld;
+        bool einfuegen;
+        std::string eingabe, ergebnis;
+        std::vector<std::string> gesagt;
+    };
+    for (const Fall &t : std::vector<Fall>{
+             {34, false, "0.755", "0,75", {"Die Eingabe ist auf 4 Zeichen begrenzt."}},
+             {24, true, "123456", "", {"Die Eingabe ist auf 5 Zeichen begrenzt."}},
+             {33, true, "0.3", "0,3", {}},
+             {4, false, "Dachfläche Nord und Süd x", "Dachfläche Nord und Sü", {}},
+             {5, true, "Dachfläche Nord und Süd x", "Dachfläche Nord und Sü", {}},
+         }) {
+        d.selectAll(feld(t.feld));
+        d.clearMessages();
+        if (t.einfuegen)
+            d.paste(feld(t.feld), t.eingabe);
+        else
+            tippen(t.feld, t.eingabe);
+        EXPECT_EQ(text(t.feld), t.ergebnis) << t.feld;
+        EXPECT_EQ(d.messageTexts(), t.gesagt) << t.feld;
+    }
 }
 
 TEST_F(Flaechenblatt, PsiAboveOneIsRefusedWhenTheLastDigitArrives)

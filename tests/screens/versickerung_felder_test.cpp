@@ -55,6 +55,42 @@ TEST_F(Projekt, KeysAreFilteredByTheTypeOfTheCurrentFieldAndADroppedKeyIsTold)
     }
 }
 
+// A number that does not fit its field is told instead of cut short, a paste of one refused
+// whole; the project name is cut quietly as an edit box does.
+TEST_F(Projekt, ANumberLongerThanItsFieldIsToldTheNameIsCut)
+{
+    const std::string name(52, 'x');
+    struct Fall
+    {
+        int quelle; // 0: none needed
+        int feld;
+        bool einfuegen;
+        std::string eingabe, erwartet;
+        std::vector<std::string> gesagt;
+    };
+    for (const Fall &fall : std::vector<Fall>{
+             {0, 15, false, "1234567", "123456", {"Die Eingabe ist auf 6 Zeichen begrenzt."}},
+             {0, 15, true, "1234567", "", {"Die Eingabe ist auf 6 Zeichen begrenzt."}},
+             {0, 21, true, "1.25E-05", "1,25E-05", {}},
+             {7, 6, false, "532", "53", {"Die Eingabe ist auf 2 Zeichen begrenzt."}},
+             {0, 0, false, name, name.substr(0, 50), {}},
+             {0, 0, true, name, name.substr(0, 50), {}},
+         }) {
+        if (fall.quelle != 0)
+            quelle(fall.quelle);
+        feld(fall.feld).setText("");
+        d.clearMessages();
+        if (fall.einfuegen)
+            d.paste(feld(fall.feld), fall.eingabe);
+        else
+            tippen(fall.feld, fall.eingabe);
+        EXPECT_EQ(text(fall.feld), fall.erwartet) << fall.feld << " " << fall.eingabe;
+        EXPECT_EQ(d.messageTexts(), fall.gesagt) << fall.feld << " " << fall.eingabe;
+        for (const auto &m : d.messages())
+            EXPECT_EQ(m.title, "Fehler");
+    }
+}
+
 // A field reached by Tab, Shift+Tab or Enter is typed over; one clicked into is extended. No
 // character that Windows-1252 lacks gets into a field, typed or pasted.
 TEST_F(Projekt, AFieldReachedByTheKeyboardIsTypedOverAndHoldsOnlyWhatTheFileCanKeep)
