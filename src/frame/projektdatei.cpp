@@ -215,9 +215,9 @@ bool ProjektdateiLesen(Programm &p, const std::string &pfad)
     }
     // The origin's code follows the text the file keeps: a code left from the project before
     // would rewrite that text on the next save.
-    if (d.AuHerkunftText == "nach Flächenermittlung")
+    if (d.AuHerkunftText == AuNachFlaechenermittlung)
         d.AuHerkunft = 2;
-    else if (d.AuHerkunftText == "ohne genaue Flächenermittlung")
+    else if (d.AuHerkunftText == AuOhneFlaechenermittlung)
         d.AuHerkunft = 1;
     else
         d.AuHerkunft = 0;

@@ -9,6 +9,10 @@ namespace ruvo {
 // The station text of a project whose rain comes from the grid lookup.
 inline constexpr const char *KostraStation = "KOSTRA-DWD-2010R";
 
+// The texts of the origin of A_u (`AuHerkunftText`) for the codes 2 and 1 of `AuHerkunft`.
+inline constexpr const char *AuNachFlaechenermittlung = "nach Flächenermittlung";
+inline constexpr const char *AuOhneFlaechenermittlung = "ohne genaue Flächenermittlung";
+
 // Everything the user enters for one project, as the texts typed; numbers are made from them
 // only where a number is needed.
 struct ProjektDaten

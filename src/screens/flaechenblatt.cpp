@@ -272,8 +272,7 @@ void FlaechenblattForm::auUebernehmen()
     projekt.Fld(15).setText(auText());
     const bool ermittelt = p.projekt.SummeAu > 0;
     p.projekt.AuHerkunft = ermittelt ? 2 : 1;
-    const std::string herkunft =
-        ermittelt ? "nach Flächenermittlung" : "ohne genaue Flächenermittlung";
+    const std::string herkunft = ermittelt ? AuNachFlaechenermittlung : AuOhneFlaechenermittlung;
     projekt.Fld(p.blatt.AuHerkunftFeld).setText(herkunft);
     p.projekt.AuHerkunftText = herkunft;
 }
@@ -288,8 +287,8 @@ void FlaechenblattForm::zurueck()
     if (wieBeimOeffnen || auText() == p.aktuell().Fld(15).Text())
         return;
     p.projekt.AuHerkunft = 1;
-    p.aktuell().Fld(p.blatt.AuHerkunftFeld).setText("ohne genaue Flächenermittlung");
-    p.projekt.AuHerkunftText = "ohne genaue Flächenermittlung";
+    p.aktuell().Fld(p.blatt.AuHerkunftFeld).setText(AuOhneFlaechenermittlung);
+    p.projekt.AuHerkunftText = AuOhneFlaechenermittlung;
 }
 
 void FlaechenblattForm::onMenu(platform::MenuItem &m)

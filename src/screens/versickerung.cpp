@@ -18,8 +18,6 @@ using platform::RuntimeError;
 using platform::skipOnError;
 using platform::testOrTrue;
 
-const std::string OhneFlaechenermittlung = "ohne genaue Flächenermittlung";
-
 bool IstFeld(const platform::Control &c)
 {
     return platform::sameName(c.name(), "Fld");
@@ -112,7 +110,7 @@ void VersickerungForm::onChange(platform::Control &c)
     const int feld = c.index();
     if (feld == 15) {
         p.projekt.AuHerkunft = 1;
-        p.projekt.AuHerkunftText = OhneFlaechenermittlung;
+        p.projekt.AuHerkunftText = AuOhneFlaechenermittlung;
     }
     // The site is typed in one kind of coordinates only; the grid cell found before is void.
     if (feld == 4 || feld == 5) {
@@ -146,7 +144,7 @@ void VersickerungForm::onLostFocus(platform::Control &c)
 
     skipOnError([&] { FeldPruefen(p); });
     if (feld == 15 && p.projekt.AuHerkunft == 1)
-        skipOnError([&] { Fld(17).setText(OhneFlaechenermittlung); });
+        skipOnError([&] { Fld(17).setText(AuOhneFlaechenermittlung); });
     if (IstKoordinate(feld)) {
         auto &r = p.regen;
         r.RegenInterpolation = -1;

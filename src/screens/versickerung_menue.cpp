@@ -17,12 +17,6 @@
 
 namespace ruvo {
 
-namespace {
-
-const std::string OhneFlaechenermittlung = "ohne genaue Flächenermittlung";
-
-} // namespace
-
 void VersickerungForm::onMenu(platform::MenuItem &item)
 {
     Programm &p = p_;
@@ -94,9 +88,9 @@ void VersickerungForm::speichern()
     {
         OhneAktFeld ohne(p.blatt);
         if (!Fld(15).Text().empty() && p.projekt.AuHerkunft == 1)
-            Fld(17).setText(OhneFlaechenermittlung);
+            Fld(17).setText(AuOhneFlaechenermittlung);
         if (p.projekt.AuHerkunft == 2)
-            Fld(17).setText("nach Flächenermittlung");
+            Fld(17).setText(AuNachFlaechenermittlung);
     }
     ProjektdatenUebernehmen(p);
     WarnungenLeeren(p);
