@@ -125,8 +125,7 @@ public:
     {
         if (nummer_ < 0)
             return true;
-        const bool ok = ::close(std::exchange(nummer_, -1)) == 0;
-        return ok;
+        return ::close(std::exchange(nummer_, -1)) == 0;
     }
 
 private:
