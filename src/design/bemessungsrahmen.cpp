@@ -93,10 +93,10 @@ void DurchlaessigkeitPruefen(Programm &p, double untereGrenze)
     }
 }
 
-void LaengsteRegendauerPruefen(Programm &p)
+void LaengsteRegendauerPruefen(Programm &p, int16_t weitererIndex)
 {
     auto &b = p.bemessung;
-    if (b.MassgebenderIndex != b.LetzterIndex)
+    if (b.MassgebenderIndex != b.LetzterIndex && weitererIndex != b.LetzterIndex)
         return;
     const std::string text =
         p.blatt.AktivesBlatt == BlattBecken
@@ -131,7 +131,7 @@ void RegenendePruefen(Programm &p, int16_t weitererIndex)
 void GemeinsameEnden(Programm &p, int16_t weitererIndex)
 {
     DurchlaessigkeitPruefen(p, 0.000001);
-    LaengsteRegendauerPruefen(p);
+    LaengsteRegendauerPruefen(p, weitererIndex);
     RegenendePruefen(p, weitererIndex);
 }
 

@@ -35,8 +35,9 @@ bool VersickerungsrateZuKlein(Programm &p, const Rechenwerte &r, const std::stri
 
 // The permeability note: k_f above 1E-3 m/s or below the lower bound.
 void DurchlaessigkeitPruefen(Programm &p, double untereGrenze);
-// The warning when the governing duration is the longest of the table.
-void LaengsteRegendauerPruefen(Programm &p);
+// The warning when the governing duration, or the other one given (the swale-trench's swale), is
+// the longest of the table.
+void LaengsteRegendauerPruefen(Programm &p, int16_t weitererIndex = -1);
 // "Die Regendaten reichen nur bis 60'." for rain that ends before 72 h.
 std::string RegenReichtNurBis(Programm &p);
 // The warning when the governing duration, or the other one given (the swale-trench's swale),

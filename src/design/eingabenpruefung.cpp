@@ -271,7 +271,6 @@ void Eingabenpruefung::grenzen()
          [&] { return w[16] == 0; },
          "Maximale zulässige Entleerungszeit tE,max = 0."},
         {{BlattMulde}, [&] { return w[17] == 0; }, "Versickerungsfläche As = 0."},
-        {{BlattMulde}, [&] { return p_.bemessung.ZuschlagFz == 0; }, "Zuschlagsfaktor fz = 0."},
         {{BlattRigole}, [&] { return w[16] == 0; }, "Breite der Rigole bR = 0."},
         {{BlattRigole}, [&] { return w[17] == 0; }, "Höhe der Rigole h = 0."},
         {{BlattRigole},
@@ -313,6 +312,11 @@ void Eingabenpruefung::grenzen()
         {{BlattSchacht},
          [&] { return w[31] < 0.5f; },
          "Stärke der Filterschicht < 0,5 m. Unzulässig!"},
+        // Last on every kind with the box: the rain's duration is multiplied by f_Z, and a design
+        // on a duration of 0 tells nothing.
+        {{BlattMulde, BlattRigole, BlattRigMul, BlattSchacht, BlattBecken},
+         [&] { return p_.bemessung.ZuschlagFz == 0; },
+         "Zuschlagsfaktor fz = 0."},
     };
     for (const Grenze &g : tabelle)
         if (std::find(g.blaetter.begin(), g.blaetter.end(), blatt) != g.blaetter.end())

@@ -99,7 +99,8 @@ void SchachtBemessen(Programm &p, Rechenwerte &r)
     std::string folge; // what the report lists when the user goes on with the chosen filter
     if (b.Berechnungsfall == TypB && kfFerf > r.kfF) {
         std::string F;
-        skipOnError([&] { F = Format(CStr(Round(kfFerf, 6)), "0.00E-0"); });
+        // Three significant digits of the value itself, so that the comparison stated holds.
+        skipOnError([&] { F = Format(kfFerf, "0.00E-0"); });
         std::string frage;
         if (!(kfFerf > 0.001f)) {
             frage = "Versickerungsrate des Schachtes wird durch die gewählte Filterschicht "

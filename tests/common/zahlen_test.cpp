@@ -179,6 +179,10 @@ TEST(Zahlen, FormatVonSingleUndGanzzahlUndText)
     EXPECT_EQ(Format(1.15f, "0.0"), "1,2"); // as a double 1.15f lies below the half
     EXPECT_EQ(Format(static_cast<double>(1.15f), "0.0"), "1,1");
     EXPECT_EQ(Format(12.25f, "###0.0"), "12,3");
+    // Small permeabilities keep their own three significant digits.
+    EXPECT_EQ(Format(1.9426e-5f, "0.00E-0"), "1,94E-5");
+    EXPECT_EQ(Format(1.945e-5f, "0.00E-0"), "1,95E-5");
+    EXPECT_EQ(Format(4.059e-7f, "0.00E-0"), "4,06E-7");
     EXPECT_EQ(Format(int32_t{42}, "###0.0"), "42,0");
     EXPECT_EQ(Format(int16_t{-7}, "0"), "-7");
     EXPECT_EQ(Format("1,2", "0.00"), "1,20");

@@ -107,6 +107,36 @@ TEST_F(Schacht, ARequiredFilterAboveTheLimitAsksAboutGroundwaterProtection)
                                         "k_f,F-Wert mit 1,12E-3 m/s > als 1E-3 m/s!!");
 }
 
+// The question shows the required permeability with three significant digits of its own, so
+// that the comparison it states is true. On a tight subsoil the fill height governs at 72 h:
+// r = (44,9 + 16,5 ln 5) / (0,006 · 4320) = 2,7568 l/(s·ha), and
+// z = (1E-7 · 150 · r − π · 0,6² · k_f / 2) / (π · 0,5² / (4320 · 60 · 1,2) + π · 0,6 · k_f / 2),
+// k_f,F,erf = k_f · (1,2² + 2 · 1,2 · z) / 1,0².
+TEST_F(Schacht, TheFilterQuestionShowsTheRequiredPermeabilityAsItIs)
+{
+    struct
+    {
+        const char *kf, *kfF, *erforderlich;
+    } const faelle[] = {
+        {"5,8E-7", "1,93E-5", "1,94E-5"}, // z = 13,355 m: 1,9426E-5 above the chosen 1,93E-5
+        {"1E-8", "1E-8", "4,06E-7"},      // z = 16,313 m: 4,059E-7
+    };
+    for (const auto &f : faelle) {
+        d.answerNo();
+        design("Schacht Typ B", {{2, f.kf}, {26, f.kfF}});
+        ASSERT_EQ(d.messages().size(), 1u) << f.kf;
+        EXPECT_EQ(p.bemessung.MassgebenderIndex, 863) << f.kf;
+        EXPECT_EQ(d.messages()[0].prompt,
+                  "Versickerungsrate des Schachtes wird durch die gewählte Filterschicht "
+                  "eingeschränkt.\r\nErforderlicher k_f,F-Wert ist mit " +
+                      std::string(f.erforderlich) +
+                      " m/s  > als gewählter k_f,F-Wert.\r\nSchacht wird dadurch tiefer. Mit "
+                      "gewähltem k_f,F der Filterschicht weiterrechnen ?")
+            << f.kf;
+        EXPECT_EQ(results().at(19), "") << f.kf;
+    }
+}
+
 TEST_F(Schacht, NoToTheFilterQuestionEmptiesTheResultsWithoutAnError)
 {
     d.answerNo();

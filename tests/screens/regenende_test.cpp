@@ -130,6 +130,18 @@ const std::string Rigolenoberflaeche = "Rigolenoberfläche < Versickerungsfläch
 const std::string Einstauhoehe = "Einstauhöhe > 30 cm, Gefahr der Verschlickung und\r\n"
                                  "Verdichtung der Oberfläche.";
 const std::string Wiederkehrzeiten = "Aus den Wiederkehrzeiten lassen sich u und w nicht ableiten.";
+const std::string Laengste =
+    "Längste Regendauer erreicht, Ergebnisse zweifelhaft! kf-Wert zu klein ?";
+// A tight swale over a throttle of 3 l/s: its water leaves through the throttle, no trench.
+const std::vector<std::string> DichteMulde = {
+    "Kein Rigolenvolumen erforderlich.", "Maximal zulässige Entleerungszeit überschritten.",
+    "Muldeneinstauhöhe > 30 cm, Gefahr der Verschlickung und\r\nVerdichtung der Oberfläche.",
+    Ueberlauf, "k_f-Wert liegt nicht im entwässerungstechnisch relevanten Versickerungsbereich."};
+std::vector<std::string> mit(std::vector<std::string> meldungen, const std::string &letzte)
+{
+    meldungen.push_back(letzte);
+    return meldungen;
+}
 
 class Regenende : public ::testing::Test
 {
@@ -250,7 +262,7 @@ protected:
         std::vector<std::string> seite;
         for (const auto &t : d.pages("Drucker").back())
             seite.push_back(t.text);
-        for (const std::string &m : {Bis60, Bis12h}) {
+        for (const std::string &m : {Bis60, Bis12h, Laengste}) {
             const bool erwartetGedruckt =
                 std::find(fall.meldungen.begin(), fall.meldungen.end(), m) != fall.meldungen.end();
             EXPECT_EQ(std::find(seite.begin(), seite.end(), m) != seite.end(), erwartetGedruckt)
@@ -388,6 +400,24 @@ TEST_F(Regenende, RainThatEndsBreaksOffOrLacksHalfARow)
          {{36, "60"}, {38, "50"}}},
         {"bis 60' Schacht", false, BlattSchacht, uw(7), "", {}, {Bis60}, {{25, "60"}}},
         {"bis 60' Becken", false, BlattBecken, uw(7), "", {}, {Bis60}, {{38, "60"}}},
+        // The swale-trench's swale governs at 72 h with no trench needed: the longest duration
+        // is told for it as for a swale alone.
+        {"ganz Mulden-Rigole, Mulde bei 72h",
+         false,
+         BlattRigMul,
+         uw(),
+         "3E-7",
+         {{24, "3E-7"}, {30, "3"}},
+         mit(DichteMulde, Laengste),
+         {{34, "0,00"}, {36, "4320"}}},
+        {"bis 12h Mulden-Rigole, Mulde bei 12h",
+         false,
+         BlattRigMul,
+         uw(14),
+         "3E-7",
+         {{24, "3E-7"}, {30, "3"}},
+         mit(DichteMulde, Bis12h),
+         {{34, "0,00"}, {36, "720"}}},
         {"bis 12h Mulde, maßgebend 12h",
          false,
          BlattMulde,
