@@ -377,12 +377,22 @@ TEST_F(Regeneingabe, StandardStatisticsOpenTheStatisticsWindowAndRestoreTheKind)
 TEST_F(Regeneingabe, StandardStatisticsWithoutAPositiveUSayThereIsNoInput)
 {
     eingabeOeffnen(4);
-    d.type(links(0), "0");
-    d.type(rechts(0), "5");
+    d.type(fld(0), "Dornalt");
     d.tab();
     menue("Tasten2");
     EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Keine Eingabe vorhanden."});
     EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(p.regen.RegenArt, 4);
+    EXPECT_EQ(d.desktop().childrenInZOrder().front()->name(), "NurEins");
+
+    // A u typed as 0 beside a w is no missing input but a row without rain.
+    d.clearMessages();
+    d.type(links(0), "0");
+    d.type(rechts(0), "5");
+    d.tab();
+    menue("Tasten2");
+    EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"In der Zeile 5' ist ein Wert 0."});
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
     EXPECT_EQ(p.regen.RegenArt, 4);
     EXPECT_EQ(d.desktop().childrenInZOrder().front()->name(), "NurEins");
 }
