@@ -485,6 +485,14 @@ Reihe stuetzwerte(const Zeilen &anders = {})
     return r;
 }
 
+// The values of T1 and T2 swapped in every row.
+Reihe vertauscht(Reihe r)
+{
+    for (auto &[links, rechts] : r)
+        std::swap(links, rechts);
+    return r;
+}
+
 // A typed 0 is no rain: before the end of the series it is refused as an empty cell is, and a
 // value for the longer return period below the one for the shorter would give a negative w.
 TEST_F(Regenende, ATypedZeroOrAFallingRowIsRefusedAndAZeroUInAFileEndsTheDesign)
@@ -564,7 +572,7 @@ TEST_F(Regenende, ATypedZeroOrAFallingRowIsRefusedAndAZeroUInAFileEndsTheDesign)
         {"B, T1 100, T2 1",
          true,
          RegenArtHoehen,
-         lokal(RegenArtHoehen, 18, {{16, {"110,5", "40,5"}}, {17, {"120,9", "44,9"}}}),
+         vertauscht(lokal(RegenArtHoehen)),
          "",
          {{9, "100"}, {10, "1"}},
          {"Wiederkehrzeit T1 > Wiederkehrzeit T2."},
