@@ -10,8 +10,6 @@
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 
-#include <algorithm>
-
 namespace ruvo {
 
 using platform::skipOnError;
@@ -50,18 +48,10 @@ bool BemessungsregenBerechnen(Programm &p)
     } else if (reichweite.luecke >= 0) {
         meldung += Zeilenumbruch + "u(D) und w(D) bei " +
                    p.vorgaben.Dauer(static_cast<std::size_t>(reichweite.luecke)) + " sind 0.";
-    } else if (p.bemessung.Haeufigkeit > 0) {
-        // With n above 0 only the power law between 60' and 12h can fail, at the first of its
-        // supports within the rain's reach where u or w is not above 0.
-        const auto bis = static_cast<std::size_t>(std::min(reichweite.letzteStuetze, 13));
-        for (std::size_t k = 6; k <= bis && reichweite.letzteStuetze > 6; ++k) {
-            const bool u = r.ParameterU[k] > 0, w = r.ParameterW[k] > 0;
-            if (u && w)
-                continue;
-            meldung += Zeilenumbruch + (u ? "w(D)" : "u(D)") + " bei " + p.vorgaben.Dauer(k) +
-                       " ist nicht größer als 0.";
-            break;
-        }
+    } else if (reichweite.nichtPositiv >= 0) {
+        const auto k = static_cast<std::size_t>(reichweite.nichtPositiv);
+        meldung += Zeilenumbruch + (r.ParameterU[k] > 0 ? "w(D)" : "u(D)") + " bei " +
+                   p.vorgaben.Dauer(k) + " ist nicht größer als 0.";
     }
     BemessungAbbrechen(p, meldung);
     return false;

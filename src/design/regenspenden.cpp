@@ -43,6 +43,9 @@ Regenreichweite RegenreichweiteErmitteln(const Programm &p)
     for (int k = 0; k < r.letzteStuetze && r.luecke < 0; ++k)
         if (u[k] == 0 && w[k] == 0)
             r.luecke = k;
+    for (int k = 0; k <= r.letzteStuetze && r.nichtPositiv < 0; ++k)
+        if (!(u[k] > 0 && w[k] > 0) && !(u[k] == 0 && w[k] == 0))
+            r.nichtPositiv = k;
     return r;
 }
 
@@ -65,8 +68,8 @@ void RegenspendenBerechnen(Programm &p)
     for (int i = 0; i <= 863; ++i)
         b.Regendauern[i] = static_cast<int16_t>(5 * i + 5);
 
-    // Rain that stops and starts again, or none at all, would be designed on as if it were
-    // whole.
+    // Rain that stops and starts again, none at all, or a u or w not above 0 beside rain would be
+    // designed on as if it were whole.
     const Regenreichweite reichweite = RegenreichweiteErmitteln(p);
     if (!reichweite.brauchbar())
         throw platform::RuntimeError(platform::RuntimeError::InvalidCall);

@@ -6,14 +6,17 @@ struct Programm;
 
 // How far the rain of u and w reaches over the 18 standard durations: u and w are both 0 at
 // every support after `letzteStuetze` (17 for rain up to 72 h, -1 for no rain at all);
-// `luecke` is the first support before it where both are 0 (-1 for none).
+// `luecke` is the first support before it where both are 0 (-1 for none); `nichtPositiv` the
+// first support up to it where the other one is, or where u or w is below 0 (-1 for none).
 struct Regenreichweite
 {
     int letzteStuetze = -1;
     int luecke = -1;
+    int nichtPositiv = -1;
 
-    // A series that breaks off and goes on, or has no rain at all, gives no table.
-    bool brauchbar() const { return letzteStuetze >= 0 && luecke < 0; }
+    // A series that breaks off and goes on, has no rain at all, or a u or w of 0 or below
+    // beside rain gives no table.
+    bool brauchbar() const { return letzteStuetze >= 0 && luecke < 0 && nichtPositiv < 0; }
     // Rain that ends before 72 h: a governing duration at its end may lie beyond it.
     bool endetVorher() const { return brauchbar() && letzteStuetze < 17; }
     // The table index of the last duration with rain.

@@ -6,6 +6,7 @@
 #include "frame/programm.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8.h"
+#include "rain/statistik.h"
 
 #include <array>
 #include <string>
@@ -195,12 +196,15 @@ void KoerperStatistik(Programm &p, Seite &s, const std::array<std::string, 10> &
     s.y(8200);
     for (int i = 0; i < 18; ++i)
         s.zeile(U, p.vorgaben.DauerTexte[i]);
+    // A duration the series does not have stays empty here as in the window's table.
     s.y(8200);
     for (int i = 0; i < 18; ++i)
-        s.rechtsbuendig(2.3f * U, Format(p.regen.ParameterU[i], "##.0"));
+        s.rechtsbuendig(2.3f * U,
+                        DauerVorhanden(p, i) ? Format(p.regen.ParameterU[i], "##.0") : "");
     s.y(8200);
     for (int i = 0; i < 18; ++i)
-        s.rechtsbuendig(3.3f * U, Format(p.regen.ParameterW[i], "##.000"));
+        s.rechtsbuendig(3.3f * U,
+                        DauerVorhanden(p, i) ? Format(p.regen.ParameterW[i], "##.000") : "");
 }
 
 void Schluss(Programm &p, Seite &s, float basis, const std::string &linie)

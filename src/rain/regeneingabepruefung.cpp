@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 
@@ -43,6 +44,68 @@ bool ZahlOk(const std::string &text)
     } catch (const RuntimeError &) {
         return false;
     }
+}
+
+// The six rows of the KOSTRA support values: 15', 60', 12h, 24h, 48h, 72h.
+constexpr std::array<int, 6> KostraZeilen = {2, 6, 13, 15, 16, 17};
+
+// A 0 is no rain: within the series it is missing as an empty cell is. The cells have been read
+// as numbers before.
+bool HatWert(const std::string &text)
+{
+    return !text.empty() && CSng(text) != 0;
+}
+bool IstNull(const std::string &text)
+{
+    return !text.empty() && CSng(text) == 0;
+}
+
+// The rows of a series hold both values or none, and a series that stops does not go on, or the
+// missing value would be read as 0; a row whose value for the longer return period lies below
+// the one for the shorter would give a negative w. Kind A is judged on its six rows, and misses
+// there are told as incomplete. The message of the first fault, "" for none.
+std::string Reihenfehler(const Programm &p, platform::Form &f)
+{
+    const auto &r = p.regen;
+    const int16_t art = r.RegenArtAktiv;
+    if (art < RegenArtKostra || art > RegenArtUW)
+        return "";
+    std::vector<int> zeilen;
+    if (art == RegenArtKostra)
+        zeilen.assign(KostraZeilen.begin(), KostraZeilen.end());
+    else
+        for (int k = 0; k < 18; ++k)
+            zeilen.push_back(k);
+    const bool steigend = art < RegenArtUW && r.Wiederkehrzeiten[1] > r.Wiederkehrzeiten[0];
+    const auto zeile = [&p](int k, const char *fehler) {
+        return "In der Zeile " + p.vorgaben.Dauer(static_cast<std::size_t>(k)) + fehler;
+    };
+
+    int ersteLeere = -1;
+    for (int k : zeilen) {
+        const std::string &textLinks = f.control("hn0", k).Text();
+        const std::string &textRechts = f.control("rn0", k).Text();
+        const bool links = HatWert(textLinks), rechts = HatWert(textRechts);
+        int fehlt = -1;
+        if (links != rechts)
+            fehlt = k;
+        else if (links && ersteLeere >= 0)
+            fehlt = ersteLeere;
+        if (fehlt >= 0) {
+            const bool null =
+                IstNull(f.control("hn0", fehlt).Text()) || IstNull(f.control("rn0", fehlt).Text());
+            if (null)
+                return zeile(fehlt, " ist ein Wert 0.");
+            if (art == RegenArtKostra)
+                return "unvollständige Eingaben.";
+            return zeile(fehlt, " fehlt ein Wert.");
+        }
+        if (links && steigend && CSng(textRechts) < CSng(textLinks))
+            return zeile(k, " ist der Wert für T2 kleiner als für T1.");
+        if (!links && ersteLeere < 0)
+            ersteLeere = k;
+    }
+    return "";
 }
 
 } // namespace
@@ -125,30 +188,13 @@ void RegeneingabePruefen(Programm &p)
                     static_cast<void>(CSng(text));
             }
         }
-        // Local depths, intensities or u and w: a row holds both values or none, and a series
-        // that stops does not go on, or the missing value would be read as 0.
-        if (r.RegenArtAktiv >= RegenArtHoehen && r.RegenArtAktiv <= RegenArtUW) {
-            int ersteLeere = -1;
-            for (int k = 0; k < 18; ++k) {
-                const bool links = !f.control("hn0", k).Text().empty();
-                const bool rechts = !f.control("rn0", k).Text().empty();
-                int fehlt = -1;
-                if (links != rechts)
-                    fehlt = k;
-                else if (links && ersteLeere >= 0)
-                    fehlt = ersteLeere;
-                else if (!links && ersteLeere < 0)
-                    ersteLeere = k;
-                if (fehlt >= 0) {
-                    melden("In der Zeile " + p.vorgaben.Dauer(static_cast<std::size_t>(fehlt)) +
-                           " fehlt ein Wert.");
-                    return;
-                }
-            }
+        if (const std::string fehler = Reihenfehler(p, f); !fehler.empty()) {
+            melden(fehler);
+            return;
         }
         if (r.RegenArtAktiv == RegenArtKostra) {
-            for (int k : {2, 6, 13, 15, 16, 17}) {
-                if (r.RegenhoeheT1Text[k].empty() || r.RegenhoeheT2Text[k].empty()) {
+            for (int k : KostraZeilen) {
+                if (!HatWert(f.control("hn0", k).Text()) || !HatWert(f.control("rn0", k).Text())) {
                     melden("unvollständige Eingaben.");
                     return;
                 }

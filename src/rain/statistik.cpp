@@ -61,11 +61,18 @@ void StandardstatistikAnzeigen(Programm &p)
         }
     for (int c = 0; c < 8; ++c)
         for (int i = 0; i < 18; ++i) {
+            const bool vorhanden = DauerVorhanden(p, i);
             f.control(Spalte("hn", c), i)
-                .setCaption(Format(tabelle.StatistikRegenhoehe[c][i], "##.0"));
+                .setCaption(vorhanden ? Format(tabelle.StatistikRegenhoehe[c][i], "##.0") : "");
             f.control(Spalte("rn", c), i)
-                .setCaption(Format(tabelle.StatistikRegenspende[c][i], "###.0"));
+                .setCaption(vorhanden ? Format(tabelle.StatistikRegenspende[c][i], "###.0") : "");
         }
+}
+
+bool DauerVorhanden(const Programm &p, int i)
+{
+    const auto k = static_cast<std::size_t>(i);
+    return p.regen.ParameterU.at(k) != 0 || p.regen.ParameterW.at(k) != 0;
 }
 
 void RegenhoehenAusUW(Programm &p)

@@ -13,6 +13,10 @@ void StandardstatistikBerechnen(Programm &p);
 // window not open yet is created hidden.
 void StandardstatistikAnzeigen(Programm &p);
 
+// Whether the series has duration i (0 to 17) at all: u and w both 0 mean it has no value there,
+// and 0 mm would read as a rain depth.
+bool DauerVorhanden(const Programm &p, int i);
+
 // The rain-law dispatcher's hand-over for u and w that are already there: computes the statistics
 // while `RegenArt` is 9 and leaves everything alone otherwise.
 void RegenhoehenAusUW(Programm &p);

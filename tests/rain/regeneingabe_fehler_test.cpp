@@ -72,7 +72,11 @@ TEST_F(Regenfehler, SupportValuesThatStopTheDerivationAreNeitherSavedNorShown)
     };
     for (const Stuetzfall &fall : std::vector<Stuetzfall>{
              {"12h gleich", 13, {"26,9", "26,9"}, {abbruch(14)}},
-             {"12h T1 > T2", 13, {"80", "79,7"}, {"H(T1)>H(T2) in Zeile 14.", abbruch(14)}},
+             // Refused before the derivation, which would stop at the negative w.
+             {"12h T1 > T2",
+              13,
+              {"80", "79,7"},
+              {"In der Zeile 12h ist der Wert für T2 kleiner als für T1."}},
              {"60' gleich", 6, {"14,5", "14,5"}, {abbruch(7)}},
              {"15' gleich", 2, {"9,5", "9,5"}, {abbruch(3)}},
              {"4 hN(15') = hN(60')", 6, {"38", "44,9"}, {abbruch(7)}},

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -374,15 +376,67 @@ TEST_F(Regeneingabe, StandardStatisticsOpenTheStatisticsWindowAndRestoreTheKind)
     EXPECT_EQ(d.control("Starkreg", "hn2", 6).Caption(), "13,5");
 }
 
+// A series that ends at 60' has no rain at 90' to 72h: the window and its printout leave those
+// rows empty instead of showing 0 mm.
+TEST_F(Regeneingabe, TheStatisticsOfASeriesEndingAt60LeaveTheLongerDurationsEmpty)
+{
+    eingabeOeffnen(4);
+    bisSechzigMinuten("10", "5");
+    menue("Tasten2");
+    ASSERT_TRUE(d.messages().empty()) << letzteMeldung();
+    for (int c = 0; c < 8; ++c)
+        for (const std::string art : {"hn", "rn"})
+            for (int i = 0; i < 18; ++i) {
+                const std::string text =
+                    d.control("Starkreg", art + std::to_string(c), i).Caption();
+                EXPECT_EQ(text.empty(), i > 6) << art << c << " row " << i << ": " << text;
+            }
+    // 10 + 5 ln 100 at 60'.
+    EXPECT_EQ(d.control("Starkreg", "hn7", 6).Caption(), "33,0");
+
+    d.choosePrinter("Drucker");
+    d.menu("Starkreg", "Tasten", 0);
+    ASSERT_EQ(d.pages("Drucker").size(), 1u);
+    // The texts behind the duration label of each row, in the table from Y 3200 and in the u and
+    // w table from Y 8200; an empty one still takes its place.
+    const float zeile = 9 * 20 * 1.15f;
+    std::map<std::pair<int, int>, std::vector<std::string>> reihen;
+    for (const auto &t : d.pages("Drucker").front())
+        for (int tabelle : {0, 1}) {
+            const float stelle = (t.y - (tabelle == 0 ? 3200.0f : 8200.0f)) / zeile;
+            const long i = std::lround(stelle);
+            if (std::abs(stelle - static_cast<float>(i)) < 0.01f && i >= 0 && i < 18 && t.x > 1151)
+                reihen[{tabelle, static_cast<int>(i)}].push_back(t.text);
+        }
+    for (int tabelle : {0, 1})
+        for (int i = 0; i < 18; ++i) {
+            const std::vector<std::string> &texte = reihen[{tabelle, i}];
+            ASSERT_EQ(texte.size(), tabelle == 0 ? 16u : 2u) << tabelle << " row " << i;
+            for (const std::string &text : texte)
+                EXPECT_EQ(text.empty(), i > 6) << tabelle << " row " << i << ": " << text;
+        }
+    EXPECT_EQ(reihen[std::make_pair(1, 6)], (std::vector<std::string>{"10,0", "5,000"}));
+}
+
 TEST_F(Regeneingabe, StandardStatisticsWithoutAPositiveUSayThereIsNoInput)
 {
     eingabeOeffnen(4);
-    d.type(links(0), "0");
-    d.type(rechts(0), "5");
+    d.type(fld(0), "Dornalt");
     d.tab();
     menue("Tasten2");
     EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"Keine Eingabe vorhanden."});
     EXPECT_EQ(p.bemessung.PruefungOk, 1);
+    EXPECT_EQ(p.regen.RegenArt, 4);
+    EXPECT_EQ(d.desktop().childrenInZOrder().front()->name(), "NurEins");
+
+    // A u typed as 0 beside a w is no missing input but a row without rain.
+    d.clearMessages();
+    d.type(links(0), "0");
+    d.type(rechts(0), "5");
+    d.tab();
+    menue("Tasten2");
+    EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"In der Zeile 5' ist ein Wert 0."});
+    EXPECT_EQ(p.bemessung.PruefungOk, 0);
     EXPECT_EQ(p.regen.RegenArt, 4);
     EXPECT_EQ(d.desktop().childrenInZOrder().front()->name(), "NurEins");
 }

@@ -291,12 +291,16 @@ protected:
         d.chooseFile(datei.string());
         d.menu("NurEins", "Tasten", 2);
         EXPECT_EQ(d.messageTexts(), fall.meldungen) << fall.wie << ", Speichern";
-        EXPECT_EQ(fs::exists(datei), fall.meldungen.empty()) << fall.wie;
+        // Only a refusal keeps the file from being written; a warning does not.
+        const bool abgelehnt =
+            std::any_of(l.d.messages().begin(), l.d.messages().end(),
+                        [](const support::ShownMessage &m) { return m.title == "Fehler"; });
+        EXPECT_EQ(fs::exists(datei), !abgelehnt) << fall.wie;
 
         d.clearMessages();
         d.menu("NurEins", "Tasten2");
         EXPECT_EQ(d.messageTexts(), fall.meldungen) << fall.wie << ", Standardstatistik";
-        EXPECT_EQ(l.p.desktop.isLoaded("Starkreg"), fall.meldungen.empty()) << fall.wie;
+        EXPECT_EQ(l.p.desktop.isLoaded("Starkreg"), !abgelehnt) << fall.wie;
         // What was typed stays for correcting.
         for (std::size_t k = 0; k < 18; ++k) {
             const int zeile = static_cast<int>(k);
@@ -489,6 +493,189 @@ TEST_F(Regenende, RainThatEndsBreaksOffOrLacksHalfARow)
          {}},
     };
     int nummer = 0;
+    for (const Fall &fall : faelle) {
+        Lauf l(ordner(++nummer));
+        if (fall.eingabe)
+            eingeben(l, fall);
+        else
+            bemessen(l, fall);
+        EXPECT_TRUE(l.d.unhandledErrors.empty()) << fall.wie;
+    }
+}
+
+// Kind A takes the KOSTRA depths of 1 a and 100 a at its six support rows only.
+Reihe stuetzwerte(const Zeilen &anders = {})
+{
+    const Reihe voll = lokal(ruvo::RegenArtHoehen);
+    Reihe r;
+    for (std::size_t k : {2, 6, 13, 15, 16, 17})
+        r[k] = voll[k];
+    for (const auto &[k, paar] : anders)
+        r[static_cast<std::size_t>(k)] = paar;
+    return r;
+}
+
+// The values of T1 and T2 swapped in every row.
+Reihe vertauscht(Reihe r)
+{
+    for (auto &[links, rechts] : r)
+        std::swap(links, rechts);
+    return r;
+}
+
+// A typed 0 is no rain: before the end of the series it is refused as an empty cell is, and a
+// value for the longer return period below the one for the shorter would give a negative w.
+TEST_F(Regenende, ATypedZeroOrAFallingRowIsRefusedAndAZeroUInAFileEndsTheDesign)
+{
+    using namespace ruvo;
+    const std::string Null48h = "In der Zeile 48h ist ein Wert 0.";
+    const std::string Kleiner48h = "In der Zeile 48h ist der Wert für T2 kleiner als für T1.";
+    const std::map<int, std::string> T1T2 = {{9, "1"}, {10, "100"}};
+    const std::vector<Fall> faelle = {
+        {"A, 48h T2 0",
+         true,
+         RegenArtKostra,
+         stuetzwerte({{16, {"40,5", "0"}}}),
+         "",
+         {},
+         {Null48h},
+         {}},
+        {"A, 15' 0 / 0",
+         true,
+         RegenArtKostra,
+         stuetzwerte({{2, {"0", "0"}}}),
+         "",
+         {},
+         {"In der Zeile 15' ist ein Wert 0."},
+         {}},
+        // Kind A needs all six rows: a last row of 0 / 0 is missing as an empty one is.
+        {"A, 72h 0 / 0",
+         true,
+         RegenArtKostra,
+         stuetzwerte({{17, {"0", "0"}}}),
+         "",
+         {},
+         {"unvollständige Eingaben."},
+         {}},
+        {"A, 48h T2 unter T1",
+         true,
+         RegenArtKostra,
+         stuetzwerte({{16, {"40,5", "40,4"}}}),
+         "",
+         {},
+         {Kleiner48h},
+         {}},
+        {"B, 48h T2 0",
+         true,
+         RegenArtHoehen,
+         lokal(RegenArtHoehen, 18, {{16, {"40,5", "0"}}}),
+         "",
+         T1T2,
+         {Null48h},
+         {}},
+        {"B, 48h T1 0",
+         true,
+         RegenArtHoehen,
+         lokal(RegenArtHoehen, 18, {{16, {"0", "110,5"}}}),
+         "",
+         T1T2,
+         {Null48h},
+         {}},
+        {"B, 48h 0 / 0 vor 72h",
+         true,
+         RegenArtHoehen,
+         lokal(RegenArtHoehen, 18, {{16, {"0", "0"}}}),
+         "",
+         T1T2,
+         {Null48h},
+         {}},
+        {"B, 48h T2 unter T1",
+         true,
+         RegenArtHoehen,
+         lokal(RegenArtHoehen, 18, {{16, {"40,5", "40"}}}),
+         "",
+         T1T2,
+         {Kleiner48h},
+         {}},
+        // Return periods typed the other way round: the values fall with them, and w is not
+        // negative.
+        {"B, T1 100, T2 1",
+         true,
+         RegenArtHoehen,
+         vertauscht(lokal(RegenArtHoehen)),
+         "",
+         {{9, "100"}, {10, "1"}},
+         {"Wiederkehrzeit T1 > Wiederkehrzeit T2."},
+         {}},
+        {"B, 48h und 72h 0 / 0",
+         true,
+         RegenArtHoehen,
+         lokal(RegenArtHoehen, 16, {{16, {"0", "0"}}, {17, {"0", "0"}}}),
+         "",
+         T1T2,
+         {},
+         {}},
+        {"C, 48h T1 0",
+         true,
+         RegenArtSpenden,
+         lokal(RegenArtSpenden, 18, {{16, {"0", "6,4"}}}),
+         "",
+         T1T2,
+         {Null48h},
+         {}},
+        {"C, 48h T2 unter T1",
+         true,
+         RegenArtSpenden,
+         lokal(RegenArtSpenden, 18, {{16, {"2,3", "2,2"}}}),
+         "",
+         T1T2,
+         {Kleiner48h},
+         {}},
+        {"D, u(24h) 0",
+         true,
+         RegenArtUW,
+         uw({{15, {"0", "13,2"}}}),
+         "",
+         {},
+         {"In der Zeile 24h ist ein Wert 0."},
+         {}},
+        {"D, w(90') 0,0",
+         true,
+         RegenArtUW,
+         uw({{7, {"18,5", "0,0"}}}),
+         "",
+         {},
+         {"In der Zeile 90' ist ein Wert 0."},
+         {}},
+        {"D, 72h 0 / 0", true, RegenArtUW, uw({{17, {"0", "0"}}}), "", {}, {}, {}},
+        // A rain file written elsewhere: u = 0 beside w at a support, in the linear and in the
+        // power-law range.
+        {"u(45') 0 in der Datei",
+         false,
+         BlattMulde,
+         uw({{5, {"0", "6,3"}}}),
+         "",
+         {},
+         {NichtVerwendbar + "u(D) bei 45' ist nicht größer als 0."},
+         {}},
+        {"u(3h) 0 in der Datei",
+         false,
+         BlattRigole,
+         uw({{9, {"0", "8,8"}}}),
+         "",
+         {},
+         {NichtVerwendbar + "u(D) bei 3h ist nicht größer als 0."},
+         {}},
+        {"w(10') 0 in der Datei",
+         false,
+         BlattBecken,
+         uw({{1, {"8,6", "0"}}}),
+         "",
+         {},
+         {NichtVerwendbar + "w(D) bei 10' ist nicht größer als 0."},
+         {}},
+    };
+    int nummer = 100;
     for (const Fall &fall : faelle) {
         Lauf l(ordner(++nummer));
         if (fall.eingabe)
