@@ -3,8 +3,11 @@
 #include "common/typen.h"
 #include "common/zahlen.h"
 #include "frame/programm.h"
+#include "platform/control.h"
 #include "platform/runtime_error.h"
+#include "platform/utf8.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,11 +133,27 @@ int typTaste(int16_t typ, int key)
     }
 }
 
+// Whether the field keeps a comma outside its selection, which a typed key replaces.
+bool zweitesKomma(const platform::Control &feld)
+{
+    namespace utf8 = platform::utf8;
+    const std::string &text = feld.Text();
+    const std::size_t laenge = utf8::length(text);
+    const std::size_t start = std::min<std::size_t>(std::max(feld.SelStart(), 0), laenge);
+    const std::size_t auswahl =
+        std::min<std::size_t>(std::max(feld.SelLength(), 0), laenge - start);
+    const std::string bleibt = utf8::substr(text, 0, start) + utf8::substr(text, start + auswahl);
+    return bleibt.find(',') != std::string::npos;
+}
+
 } // namespace
 
-int TasteFiltern(Programm &p, int16_t typ, int key)
+int TasteFiltern(Programm &p, int16_t typ, const platform::Control &feld, int key)
 {
-    const int genommen = typTaste(typ, key);
+    int genommen = typTaste(typ, key);
+    // A second comma would make the number unreadable, and the check would then empty the field.
+    if ((typ == 2 || typ == 3) && genommen == ',' && zweitesKomma(feld))
+        genommen = 0;
     // Enter and the other control keys have their own meaning; a tab comes only with a paste.
     const bool sichtbar = key >= 0x20 || key == '\t';
     if (genommen == 0 && sichtbar)

@@ -15,11 +15,12 @@ struct Programm;
 // The forms' key filters read the table.
 void FeldtypenSetzen(Programm &p);
 
-// The key filter of a field of type `typ` (0 free text, 1 whole number, 2 decimal number, 3
-// decimal number with exponent). Returns the key as the field takes it, a "." of a decimal field
-// turned into ","; 0 drops it. A key it drops is told with the type's message, so that a number
-// does not silently become another; the field keeps its text.
-int TasteFiltern(Programm &p, int16_t typ, int key);
+// The key filter of `feld`, a field of type `typ` (0 free text, 1 whole number, 2 decimal
+// number, 3 decimal number with exponent). Returns the key as the field takes it, a "." of a
+// decimal field turned into ","; 0 drops it. A decimal field takes one comma: the text as the key
+// would leave it (over the field's selection) is judged. A key it drops is told with the type's
+// message, so that a number does not silently become another; the field keeps its text.
+int TasteFiltern(Programm &p, int16_t typ, const platform::Control &feld, int key);
 
 // Answers a key or paste that does not fit in `feld`, a field of type `typ` as for
 // `TasteFiltern`. A number field tells it, so that a cut number does not pass as the one typed,

@@ -44,6 +44,19 @@ bool NurBlanks(const std::string &text)
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
+// The type of a value as the rain check tests it: the return periods and every cell decimal
+// numbers, the grid numbers whole numbers; station, remark, identifier, date and the coordinates
+// free text.
+int16_t WertTyp(const platform::Control &c)
+{
+    const int i = c.index();
+    if (IstLinks(c) || IstRechts(c) || (IstFeld(c) && (i == 9 || i == 10)))
+        return 2;
+    if (IstFeld(c) && (i == 14 || i == 15))
+        return 1;
+    return 0;
+}
+
 // Support values that stop the derivation leave rows with old values; such a series is neither
 // saved nor turned into statistics, and the typed values stay for correcting.
 bool AbleitungVollstaendig(Programm &p)
@@ -143,20 +156,16 @@ void NurEinsForm::onKeyPress(platform::Control &c, int &key)
         key = 0;
         desktop().sendTab();
     }
+    // A key the value cannot hold is dropped and told here; let through, the check would empty
+    // the whole value at the next change or when the caret leaves.
+    key = TasteFiltern(p_, WertTyp(c), c, key);
     p_.regen.PruefFeldArt = feld ? 1 : (IstLinks(c) ? 2 : 3);
 }
 
 bool NurEinsForm::onTooLong(platform::Control &c)
 {
-    // The numbers the rain check tests; station, remark, identifier, date and the coordinates
-    // are cut as typed.
-    const int i = c.index();
-    int16_t typ = 0;
-    if (IstLinks(c) || IstRechts(c) || (IstFeld(c) && (i == 9 || i == 10)))
-        typ = 2;
-    else if (IstFeld(c) && (i == 14 || i == 15))
-        typ = 1;
-    return LaengeMelden(p_, typ, c);
+    // The numbers the rain check tests are told; free texts are cut as typed.
+    return LaengeMelden(p_, WertTyp(c), c);
 }
 
 void NurEinsForm::onChange(platform::Control &c)

@@ -95,10 +95,10 @@ void AnlagenFormular::onKeyPress(Control &c, int &key)
             p_.desktop.sendTab();
             key = 0;
         }
-        key = TasteFiltern(p_, aktuellerTyp(), key);
+        key = TasteFiltern(p_, aktuellerTyp(), c, key);
     } else if (istFaktor(c) && fzText_) {
         // A decimal number; Enter does not leave the box.
-        key = TasteFiltern(p_, 2, key);
+        key = TasteFiltern(p_, 2, c, key);
     }
 }
 

@@ -96,10 +96,10 @@ void FlaechenblattForm::onKeyPress(platform::Control &c, int &key)
     const int feld = p_.blatt.AktFeld;
     // The areas are whole numbers, the runoff coefficients decimal numbers.
     if (istFlaeche(feld)) {
-        key = TasteFiltern(p_, 1, key);
+        key = TasteFiltern(p_, 1, c, key);
         WertPruefen(p_, *this);
     } else if (istPsi(feld)) {
-        key = TasteFiltern(p_, 2, key);
+        key = TasteFiltern(p_, 2, c, key);
         WertPruefen(p_, *this);
     }
 }

@@ -76,7 +76,7 @@ void VersickerungForm::onKeyPress(platform::Control &c, int &key)
     }
     // Without a current field (1000) the key passes as typed.
     try {
-        key = TasteFiltern(p_, aktuellerTyp(), key);
+        key = TasteFiltern(p_, aktuellerTyp(), c, key);
     } catch (const RuntimeError &) {
     }
 }

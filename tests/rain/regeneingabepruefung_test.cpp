@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Wertfall{1, "Fld", 15, "  ", true, ""}, Wertfall{2, "Fld", 9, ",", false, Positiv},
         Wertfall{2, "Fld", 9, "-", false, Positiv}, Wertfall{2, "Fld", 10, "0,5", false, ""},
         Wertfall{2, "Fld", 10, "x", false, Positiv}, Wertfall{2, "Fld", 0, "-3", false, ""},
-        Wertfall{2, "hn0", 4, "-3", false, Positiv}, Wertfall{2, "rn0", 4, "1E2", false, ""},
-        Wertfall{3, "rn0", 17, ",", false, Positiv}, Wertfall{4, "hn0", 0, " ", false, ""}));
+        Wertfall{2, "hn0", 4, "-3", true, Positiv}, Wertfall{2, "rn0", 4, "1E2", true, ""},
+        Wertfall{3, "rn0", 17, ",", false, Positiv}, Wertfall{4, "hn0", 0, " ", true, ""}));
 
 class Regeneingabepruefung : public regeneingabe::Programmlauf
 {
@@ -165,8 +165,10 @@ TEST_F(Regeneingabepruefung, KostraSupportValuesMustBeCompleteAndCellsNumbers)
     EXPECT_EQ(d.messageTexts(), std::vector<std::string>{"unvollständige Eingaben."});
     EXPECT_EQ(p.bemessung.PruefungOk, 0);
 
-    // A blank passes the cell's own test but is no number for the whole series.
-    d.type(rechts(13), " ");
+    // A blank passes the cell's own test but is no number for the whole series. The key filter
+    // drops a typed blank; the program may still write one.
+    d.click(rechts(13));
+    rechts(13).setText(" ");
     d.tab();
     d.clearMessages();
     speichern();

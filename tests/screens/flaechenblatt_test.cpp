@@ -193,7 +193,10 @@ TEST_F(Flaechenblatt, ValuesAreCheckedByThisSheetsTypesAndTheOtherSheetsTableSta
     EXPECT_EQ(text(24), "12");
     EXPECT_TRUE(d.messages().empty());
 
-    tippen(33, "0,5,");
+    // The key filter drops a second typed comma; a paste passes it, as its keys meet the
+    // field's text before the paste.
+    d.click(feld(33));
+    d.paste(feld(33), "0,5,");
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].prompt, "Eingabe nur positive Zahlen.");
     EXPECT_EQ(text(33), "");
