@@ -28,8 +28,8 @@ void RegendatenPruefen(Programm &p)
     // Only rain that the project names is designed on: a series typed on the rain-entry form, or
     // a file or grid cell left from a source chosen before, is named by nothing on the forms, the
     // report or the project file.
-    const int16_t genannt = RegenArtAusQuelle(
-        p.aktuell().Fld(RegenQuellenfeld(p.blatt.AktivesBlatt)).Text());
+    const int16_t genannt =
+        RegenArtAusQuelle(p.aktuell().Fld(RegenQuellenfeld(p.blatt.AktivesBlatt)).Text());
     bool unvollstaendig = genannt != aktiv;
     if (!unvollstaendig) {
         switch (aktiv) {

@@ -65,8 +65,8 @@ TEST_F(Regendaten, TheSourceInEffectMustBeTheNamedOneAndNameWhereItsDataComeFrom
     for (const Fall &f : std::vector<Fall>{
              {"no source", RegenArtKeine, "", "x.str", -1, "", 0},
              {"nothing chosen, no file", RegenArtUnbestimmt, "", "", -1, "", 0},
-             {"nothing chosen, a file the project does not name", RegenArtUnbestimmt, "",
-              "c/x.str", -1, "", 0},
+             {"nothing chosen, a file the project does not name", RegenArtUnbestimmt, "", "c/x.str",
+              -1, "", 0},
              {"nothing chosen beneath a named file", RegenArtUnbestimmt, Datei, "c/x.str", -1, "",
               0},
              {"a file of blanks", RegenArtDatei, Datei, "   ", -1, "", 0},
