@@ -1,6 +1,8 @@
 #include "design/regendatenpruefung.h"
 
 #include "common/typen.h"
+#include "frame/formulardaten.h"
+#include "frame/ortsfelder.h"
 #include "frame/programm.h"
 
 namespace ruvo {
@@ -22,24 +24,29 @@ bool feldLeer(Programm &p, int index)
 void RegendatenPruefen(Programm &p)
 {
     p.bemessung.PruefungOk = 1;
-    bool unvollstaendig = false;
-    switch (p.regen.RegenArtAktiv) {
-    case RegenArtKeine:
-        unvollstaendig = true;
-        break;
-    case RegenArtDatei:
-    case RegenArtUnbestimmt:
-        unvollstaendig = leerOderBlanks(p.projekt.Regendatei);
-        break;
-    case RegenArtGaussKrueger:
-        unvollstaendig = feldLeer(p, 4) || feldLeer(p, 5);
-        break;
-    case RegenArtGeographisch:
-        for (int i = 6; i <= 11 && !unvollstaendig; ++i)
-            unvollstaendig = feldLeer(p, i);
-        break;
-    default:
-        break;
+    const int16_t aktiv = p.regen.RegenArtAktiv;
+    // Only rain that the project names is designed on: a series typed on the rain-entry form, or
+    // a file or grid cell left from a source chosen before, is named by nothing on the forms, the
+    // report or the project file.
+    const int16_t genannt =
+        RegenArtAusQuelle(p.aktuell().Fld(RegenQuellenfeld(p.blatt.AktivesBlatt)).Text());
+    bool unvollstaendig = genannt != aktiv;
+    if (!unvollstaendig) {
+        switch (aktiv) {
+        case RegenArtDatei:
+            unvollstaendig = leerOderBlanks(p.projekt.Regendatei);
+            break;
+        case RegenArtGaussKrueger:
+            unvollstaendig = feldLeer(p, 4) || feldLeer(p, 5);
+            break;
+        case RegenArtGeographisch:
+            for (int i = 6; i <= 11 && !unvollstaendig; ++i)
+                unvollstaendig = feldLeer(p, i);
+            break;
+        default:
+            unvollstaendig = true;
+            break;
+        }
     }
     if (unvollstaendig) {
         p.bemessung.PruefungOk = 0;

@@ -184,6 +184,13 @@ void RohrfelderFreigeben(Programm &p, std::string &anzahl, std::initializer_list
 
 } // namespace
 
+int RegenQuellenfeld(int16_t blatt)
+{
+    if (blatt == BlattProjektformular)
+        return 18;
+    return IstAnlagenblatt(blatt) ? Anzeigen[blatt].regenQuelle : -1;
+}
+
 void ProjektformularFuellen(Programm &p)
 {
     // The project's texts are no edits of the user's: none of them may empty another field or

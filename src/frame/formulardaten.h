@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 namespace ruvo {
 
 struct Programm;
 
 // Moving values between the forms and the project data, always as the texts the fields hold.
+
+// The field that shows the project's rain source on the form of sheet `blatt`: 18 on the project
+// form, its own index on each facility form, -1 on any other sheet.
+int RegenQuellenfeld(int16_t blatt);
 
 // Project data into fields 0 to 21 of the current form (the project form), then the rain kind
 // from field 18 and the interpolation buttons from "ja"/"nein". A field that cannot be written

@@ -153,6 +153,7 @@ std::array<std::string *, ProjektdateiZeilen> Projektzeilen(ProjektDaten &d)
              &d.SohlenbreiteBeckenText,
              &d.BoeschungBeckenText,
              &d.HaeufigkeitBeckenText,
+             &d.FzBecken,
          })
         add(*feld);
     if (i != z.size())
@@ -202,8 +203,10 @@ bool ProjektdateiLesen(Programm &p, const std::string &pfad)
     std::vector<std::string> zeilen;
     try {
         TextLeser datei(pfad);
-        while (zeilen.size() < ProjektdateiZeilen)
+        while (zeilen.size() < ProjektdateiPflichtzeilen)
             zeilen.push_back(datei.ZeileLesen());
+        // A file of 105 lines keeps no basin factor: the project before must not lend it its own.
+        zeilen.push_back(datei.Ende() ? std::string(FzBeckenNeu) : datei.ZeileLesen());
     } catch (const RuntimeError &) {
         return false;
     }

@@ -9,11 +9,14 @@ namespace ruvo {
 struct Programm;
 struct ProjektDaten;
 
-// Project files (*.vrs): the project data in 105 lines, one text a line, exactly as held.
+// Project files (*.vrs): the project data in 106 lines, one text a line, exactly as held.
 // Settings file: the last project path and the last rain-file path. The file dialogs are the
 // control `Zusatz` of the current form.
 
-constexpr int ProjektdateiZeilen = 105;
+constexpr int ProjektdateiZeilen = 106;
+// Line 106, the basin's surcharge factor, came last: the files written before it end after line
+// 105 and still open, and readers of 105 lines pass over it.
+constexpr int ProjektdateiPflichtzeilen = 105;
 
 // The field of each line of a project file, line 1 first.
 std::array<std::string *, ProjektdateiZeilen> Projektzeilen(ProjektDaten &d);
@@ -23,8 +26,9 @@ std::array<std::string *, ProjektdateiZeilen> Projektzeilen(ProjektDaten &d);
 // refused with "Das ist keine Ruvo-Datei." and changes no project data.
 void ProjektOeffnen(Programm &p);
 
-// Reads the 105 lines of the file into the project data, all or nothing, and warns when the
-// project's rain file cannot be opened. Whether the file was read.
+// Reads the lines of the file into the project data, all or nothing, and warns when the
+// project's rain file cannot be opened. A file without line 106 gives the basin the surcharge
+// factor of a new project. Whether the file was read.
 bool ProjektdateiLesen(Programm &p, const std::string &pfad);
 
 // Lets the user choose a file name, appends ".vrs" when it does not end in it, asks before it

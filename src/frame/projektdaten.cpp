@@ -76,7 +76,7 @@ void ProjektdatenLeeren(Programm &p)
          })
         text->clear();
     p.bemessung.WasseraustrittMuldenRigoleRund.clear();
-    d.FzBecken = "1,2";
+    d.FzBecken = FzBeckenNeu;
 }
 
 } // namespace ruvo

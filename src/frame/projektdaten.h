@@ -9,6 +9,9 @@ namespace ruvo {
 // The station text of a project whose rain comes from the grid lookup.
 inline constexpr const char *KostraStation = "KOSTRA-DWD-2010R";
 
+// The basin's surcharge factor of a new project.
+inline constexpr const char *FzBeckenNeu = "1,2";
+
 // The texts of the origin of A_u (`AuHerkunftText`) for the codes 2 and 1 of `AuHerkunft`.
 inline constexpr const char *AuNachFlaechenermittlung = "nach Flächenermittlung";
 inline constexpr const char *AuOhneFlaechenermittlung = "ohne genaue Flächenermittlung";

@@ -79,7 +79,7 @@ protected:
     fs::path ordner;
 };
 
-TEST_F(Projektdatei, RoundTripPutsEveryOneOfThe105LinesInItsPlace)
+TEST_F(Projektdatei, RoundTripPutsEveryOneOfThe106LinesInItsPlace)
 {
     auto &pd = p.projekt;
     pd.Projektbemerkung = "wird leer";
@@ -159,9 +159,9 @@ TEST_F(Projektdatei, RoundTripPutsEveryOneOfThe105LinesInItsPlace)
     FELD(SohlenbreiteBeckenText);
     FELD(BoeschungBeckenText);
     FELD(HaeufigkeitBeckenText);
+    FELD(FzBecken);
 #undef FELD
     // Not in the file; the origin's code follows the text of line 7.
-    EXPECT_EQ(pd.FzBecken, "1,15");
     EXPECT_EQ(pd.AuHerkunft, 2);
 
     EXPECT_EQ(pd.ProjektDatei, Feldnamen.string());
@@ -203,6 +203,54 @@ TEST_F(Projektdatei, RoundTripPutsEveryOneOfThe105LinesInItsPlace)
     ruvo::Main(p2);
     EXPECT_EQ(p2.vorgaben.LetzterProjektpfad, (ordner / "kopie").string());
     EXPECT_EQ(p2.vorgaben.LetzterRegenpfad, "/regen/letzte.str");
+}
+
+// The basin's surcharge factor goes with its project: line 106 as typed. A file of an older copy
+// of the program ends after line 105 and opens with the factor of a new project, not with the one
+// of the project open before; lines after 106 are passed over as older copies pass over 106.
+TEST_F(Projektdatei, TheBasinFactorIsLine106AndAFileWithoutItOpensWithANewProjectsFactor)
+{
+    auto &pd = p.projekt;
+    pd.Projektname = "Becken Nord";
+    pd.HaeufigkeitBeckenText = "0,2";
+    pd.FzBecken = "1,10";
+    speichern(ordner / "becken.vrs");
+    std::vector<std::string> zeilen = ruvo::DateiLesen(ordner / "becken.vrs");
+    ASSERT_EQ(zeilen.size(), 106u);
+    EXPECT_EQ(zeilen[104], "0,2");
+    EXPECT_EQ(zeilen[105], "1,10");
+
+    zeilen.pop_back();
+    ruvo::DateiSchreiben(ordner / "alt.vrs", zeilen);
+    zeilen.push_back("1,15");
+    zeilen.push_back("ein Nachfolger");
+    ruvo::DateiSchreiben(ordner / "neuer.vrs", zeilen);
+    Schreiben(ordner / "leer.vrs", Bytes(ordner / "alt.vrs") + "\r\n");
+
+    struct
+    {
+        const char *datei;
+        const char *fz; // after opening, with "1,15" of the project before
+    } const faelle[] = {
+        {"becken.vrs", "1,10"},
+        {"alt.vrs", "1,2"},
+        {"neuer.vrs", "1,15"},
+        {"leer.vrs", ""}, // an empty line 106 is an empty factor, as typed
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.datei);
+        pd.FzBecken = "1,15";
+        pd.HaeufigkeitBeckenText.clear();
+        ASSERT_TRUE(oeffnen(ordner / f.datei));
+        EXPECT_EQ(pd.FzBecken, f.fz);
+        EXPECT_EQ(pd.Projektname + "|" + pd.HaeufigkeitBeckenText, "Becken Nord|0,2");
+    }
+    EXPECT_TRUE(d.messages().empty());
+
+    // Saved again, the file of the older copy gains its line 106.
+    ASSERT_TRUE(oeffnen(ordner / "alt.vrs"));
+    speichern(ordner / "wieder.vrs");
+    EXPECT_EQ(ruvo::DateiLesen(ordner / "wieder.vrs").back(), "1,2");
 }
 
 TEST_F(Projektdatei, OpeningTakesOnlyAProjectFileAndAFileThatIsNoneChangesNothing)
@@ -448,7 +496,7 @@ TEST_F(Projektdatei, APathTheCodePageCannotHoldIsToldAndNotWrittenAsAnotherPath)
     // The project is saved, without the rain file; the settings file keeps both its lines.
     ASSERT_TRUE(fs::exists(polnisch / "hof.vrs"));
     const std::vector<std::string> zeilen = ruvo::DateiLesen(polnisch / "hof.vrs");
-    ASSERT_EQ(zeilen.size(), 105u);
+    ASSERT_EQ(zeilen.size(), 106u);
     EXPECT_EQ(zeilen[8], "");
     EXPECT_EQ(Bytes(einstellungen()), "alt.vrs\r\nalt.str\r\n");
     ASSERT_EQ(d.messages().size(), 1u);

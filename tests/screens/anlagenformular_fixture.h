@@ -2,7 +2,9 @@
 
 #include "support/driver.h"
 
+#include "common/textdatei.h"
 #include "common/typen.h"
+#include "common/zahlen.h"
 #include "frame/blattaktivieren.h"
 #include "frame/programm.h"
 
@@ -52,6 +54,24 @@ constexpr std::array<float, 18> RegenW = {2.0f,  3.1f,  3.9f,  4.5f,  5.4f,  6.3
                                           7.0f,  7.6f,  8.1f,  8.8f,  9.4f,  10.2f,
                                           11.0f, 11.6f, 12.5f, 13.2f, 15.2f, 16.5f};
 
+// A rain file of that series, as the rain-entry form saves it and the project then names it: the
+// fixtures' rain file with u and w replaced.
+inline void RegendateiSchreiben(const std::filesystem::path &ziel)
+{
+    std::vector<std::string> zeilen =
+        ruvo::DateiLesen(std::filesystem::path(RUVO_FIXTURES) / "regen" / "dornalt_b.str");
+    const auto spalte = [](float wert, std::size_t breite) {
+        std::string t = ruvo::CStr(wert);
+        t.resize(breite, ' ');
+        return t;
+    };
+    for (std::size_t k = 0; k < 18; ++k) {
+        zeilen[4 + k].replace(17, 5, spalte(RegenU[k], 5));
+        zeilen[4 + k].replace(30, 6, spalte(RegenW[k], 6));
+    }
+    ruvo::DateiSchreiben(ziel, zeilen);
+}
+
 // Types over what the control holds, as a user does.
 inline void Ueberschreiben(support::Driver &d, platform::Control &c, const std::string &t)
 {
@@ -82,7 +102,13 @@ protected:
         pd.GrundwasserabstandText = "3";
         pd.KfText = "1E-5";
         pd.AuHerkunftText = "ohne genaue Flächenermittlung";
-        p.regen.RegenArtAktiv = ruvo::RegenArtUW;
+        // The project names its rain: the series saved as a rain file.
+        regendatei = dokumente / "regen.str";
+        RegendateiSchreiben(regendatei);
+        pd.RegenQuelle = "aus Datei";
+        pd.Regendatei = regendatei.string();
+        pd.DwdStationText = "regen.str";
+        p.regen.RegenArt = p.regen.RegenArtAktiv = ruvo::RegenArtDatei;
         p.regen.ParameterU = RegenU;
         p.regen.ParameterW = RegenW;
         p.blatt.Fensterebene = 1;
@@ -164,7 +190,7 @@ protected:
         return texte;
     }
 
-    std::filesystem::path dokumente;
+    std::filesystem::path dokumente, regendatei;
     support::Driver d;
     ruvo::Programm p;
 };

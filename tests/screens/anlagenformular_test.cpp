@@ -275,7 +275,7 @@ TEST_F(Familie, AFailedStepOfRechnenEndsItWithItsOwnBox)
     };
     for (const Fall &fall : faelle) {
         mulde();
-        p.regen.RegenArtAktiv = ruvo::RegenArtUW;
+        p.regen.RegenArtAktiv = ruvo::RegenArtDatei;
         fall.vorher();
         d.focus(feld(16));
         ergebnisseSetzen("x");

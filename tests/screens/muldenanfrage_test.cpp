@@ -38,10 +38,11 @@ TEST(Muldenanfrage, FromTheProjectFormThroughRechnenAndDruckenBackToIt)
     tippen(projekt, 15, "1000");
     tippen(projekt, 16, "3");
     tippen(projekt, 21, "1E-5");
-    // The rain entered as u and w, as the rain-entry form leaves them.
-    p.regen.RegenArtAktiv = ruvo::RegenArtUW;
-    p.regen.ParameterU = anlagenformular::RegenU;
-    p.regen.ParameterW = anlagenformular::RegenW;
+    // The rain typed as u and w reaches the design as a rain file that the project names.
+    const std::filesystem::path regen = dokumente / "regen.str";
+    anlagenformular::RegendateiSchreiben(regen);
+    d.chooseFile(regen.string());
+    d.menu("Versickerung", "TastenR1", 1);
 
     d.menu("Versickerung", "TastenV1", 1);
     ASSERT_TRUE(d.messages().empty()) << d.messages()[0].prompt;
