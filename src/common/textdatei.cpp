@@ -285,40 +285,6 @@ std::string TextLeser::ZeileLesen()
     return AusWindows1252(std::string_view(inhalt_).substr(anfang, ende - anfang));
 }
 
-TextSchreiber::TextSchreiber(const std::filesystem::path &pfad)
-{
-    if (pfad.empty())
-        throw RuntimeError(RuntimeError::BadFileName);
-    datei_.open(pfad, std::ios::binary | std::ios::trunc);
-    if (!datei_)
-        throw RuntimeError(RuntimeError::PathNotFound);
-}
-
-TextSchreiber::~TextSchreiber()
-{
-    if (datei_.is_open())
-        datei_.close();
-}
-
-void TextSchreiber::ZeileSchreiben(std::string_view utf8)
-{
-    if (!datei_.is_open())
-        throw RuntimeError(RuntimeError::BadFileName);
-    const std::string bytes = NachWindows1252(utf8);
-    datei_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    datei_.write("\r\n", 2);
-}
-
-void TextSchreiber::Schliessen()
-{
-    if (!datei_.is_open())
-        return;
-    datei_.close();
-    if (datei_.fail())
-        throw RuntimeError(RuntimeError::PathNotFound,
-                           "Die Datei konnte nicht geschrieben werden.");
-}
-
 std::vector<std::string> DateiLesen(const std::filesystem::path &pfad)
 {
     TextLeser leser(pfad);

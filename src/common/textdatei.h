@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,25 +52,6 @@ private:
     std::string inhalt_;
     std::size_t position_ = 0;
     std::size_t naechstesLf_ = std::string::npos;
-};
-
-// Creates or truncates the file at opening.
-class TextSchreiber
-{
-public:
-    // BadFileName for an empty name, PathNotFound when the file cannot be created.
-    explicit TextSchreiber(const std::filesystem::path &pfad);
-    ~TextSchreiber();
-    TextSchreiber(const TextSchreiber &) = delete;
-    TextSchreiber &operator=(const TextSchreiber &) = delete;
-
-    // Writes the line in Windows-1252 followed by CR LF; BadFileName once closed.
-    void ZeileSchreiben(std::string_view utf8);
-    // Closes the file; a write that failed on the way is reported here as PathNotFound.
-    void Schliessen();
-
-private:
-    std::ofstream datei_;
 };
 
 std::vector<std::string> DateiLesen(const std::filesystem::path &pfad);

@@ -195,6 +195,16 @@ void FeldtypenSetzen(Programm &p)
     b.FeldBlatt = blatt;
 }
 
+int16_t AktuellerFeldtyp(Programm &p)
+{
+    FeldtypenSetzen(p);
+    const int feld = p.blatt.AktFeld;
+    const auto &typen = p.bemessung.FeldTyp;
+    return feld >= 0 && feld < static_cast<int>(typen.size())
+               ? typen[static_cast<std::size_t>(feld)]
+               : int16_t{0};
+}
+
 void FeldPruefen(Programm &p)
 {
     auto &b = p.bemessung;

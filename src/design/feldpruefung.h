@@ -15,6 +15,11 @@ struct Programm;
 // The forms' key filters read the table.
 void FeldtypenSetzen(Programm &p);
 
+// Builds the table as `FeldtypenSetzen` does and gives the type of the current field `AktFeld`.
+// A field outside the table (`AktFeld` 1000 while no field is current) counts as free text: its
+// key passes as typed and nothing is told.
+int16_t AktuellerFeldtyp(Programm &p);
+
 // The key filter of `feld`, a field of type `typ` (0 free text, 1 whole number, 2 decimal
 // number, 3 decimal number with exponent). Returns the key as the field takes it, a "." of a
 // decimal field turned into ","; 0 drops it. A decimal field takes one comma: the text as the key

@@ -95,7 +95,7 @@ void AnlagenFormular::onKeyPress(Control &c, int &key)
             p_.desktop.sendTab();
             key = 0;
         }
-        key = TasteFiltern(p_, aktuellerTyp(), c, key);
+        key = TasteFiltern(p_, AktuellerFeldtyp(p_), c, key);
     } else if (istFaktor(c) && fzText_) {
         // A decimal number; Enter does not leave the box.
         key = TasteFiltern(p_, 2, c, key);
@@ -104,16 +104,7 @@ void AnlagenFormular::onKeyPress(Control &c, int &key)
 
 bool AnlagenFormular::onTooLong(Control &c)
 {
-    return istFeld(c) && LaengeMelden(p_, aktuellerTyp(), c);
-}
-
-int16_t AnlagenFormular::aktuellerTyp()
-{
-    FeldtypenSetzen(p_);
-    const int feld = p_.blatt.AktFeld;
-    return feld >= 0 && feld < static_cast<int>(p_.bemessung.FeldTyp.size())
-               ? p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)]
-               : int16_t{0};
+    return istFeld(c) && LaengeMelden(p_, AktuellerFeldtyp(p_), c);
 }
 
 void AnlagenFormular::onChange(Control &c)

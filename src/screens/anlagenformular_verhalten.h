@@ -80,8 +80,6 @@ protected:
     static const std::string HaeufigkeitMeldung;
 
 private:
-    // The type of the current field for the key filter; 0 without one.
-    int16_t aktuellerTyp();
     void faktorGeaendert(platform::Control &box);
     void faktorVerlassen(platform::Control &box);
     void speichern();

@@ -14,7 +14,6 @@ namespace ruvo {
 
 namespace {
 
-using platform::RuntimeError;
 using platform::skipOnError;
 using platform::testOrTrue;
 
@@ -74,31 +73,14 @@ void VersickerungForm::onKeyPress(platform::Control &c, int &key)
         desktop().sendTab();
         key = 0;
     }
-    // Without a current field (1000) the key passes as typed.
-    try {
-        key = TasteFiltern(p_, aktuellerTyp(), c, key);
-    } catch (const RuntimeError &) {
-    }
+    key = TasteFiltern(p_, AktuellerFeldtyp(p_), c, key);
 }
 
 bool VersickerungForm::onTooLong(platform::Control &c)
 {
     if (!IstFeld(c))
         return false;
-    try {
-        return LaengeMelden(p_, aktuellerTyp(), c);
-    } catch (const RuntimeError &) {
-        return false;
-    }
-}
-
-int16_t VersickerungForm::aktuellerTyp()
-{
-    FeldtypenSetzen(p_);
-    const int feld = p_.blatt.AktFeld;
-    if (feld < 0 || feld > 70)
-        throw RuntimeError(RuntimeError::SubscriptOutOfRange);
-    return p_.bemessung.FeldTyp[static_cast<std::size_t>(feld)];
+    return LaengeMelden(p_, AktuellerFeldtyp(p_), c);
 }
 
 void VersickerungForm::onChange(platform::Control &c)

@@ -33,8 +33,6 @@ public:
     void onMenu(platform::MenuItem &item) override;
 
 private:
-    // The type of the current field for the key filter; the run-time error without one.
-    int16_t aktuellerTyp();
     void heutigesDatum();
     void kfPruefen();
     void interpolationWaehlen(int knopf);

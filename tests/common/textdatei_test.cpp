@@ -109,23 +109,6 @@ TEST_F(Textdatei, FehlerBeimOeffnen)
     EXPECT_EQ(fehlerNummer([&] { TextLeser leser(pfad("fehlt.txt")); }),
               RuntimeError::FileNotFound);
     EXPECT_EQ(fehlerNummer([&] { TextLeser leser(ordner_); }), RuntimeError::FileNotFound);
-    EXPECT_EQ(fehlerNummer([&] { TextSchreiber s(ordner_ / "kein" / "x.txt"); }),
-              RuntimeError::PathNotFound);
-    EXPECT_EQ(fehlerNummer([&] { TextSchreiber s(""); }), RuntimeError::BadFileName);
-}
-
-TEST_F(Textdatei, SchreibenKuerztDieAlteDatei)
-{
-    bytesSchreiben(pfad("k.txt"), "eine lange alte Zeile\r\nnoch eine\r\n");
-    {
-        TextSchreiber schreiber(pfad("k.txt"));
-        schreiber.ZeileSchreiben("neu");
-    } // the destructor closes
-    EXPECT_EQ(bytesLesen(pfad("k.txt")), "neu\r\n");
-
-    TextSchreiber schreiber(pfad("k.txt"));
-    schreiber.Schliessen();
-    EXPECT_EQ(fehlerNummer([&] { schreiber.ZeileSchreiben("x"); }), RuntimeError::BadFileName);
 }
 
 TEST_F(Textdatei, FremdeDateiartenUndUebergrosseDateienWerdenVorDemOeffnenAbgewiesen)

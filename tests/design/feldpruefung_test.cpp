@@ -54,6 +54,25 @@ TEST(FeldtypenSetzen, BuildsTheTypeTableOfTheActiveSheet)
     }
 }
 
+// The current field's type, from a table built afresh; a field outside it is free text.
+TEST(AktuellerFeldtyp, AnswersFreeTextForAFieldOutsideTheTable)
+{
+    support::Driver d;
+    Programm p(d.desktop());
+    p.blatt.AktivesBlatt = BlattSchacht;
+    struct Fall
+    {
+        int feld;
+        int16_t typ;
+    } const faelle[] = {{26, 3}, {70, 0}, {71, 0}, {1000, 0}, {-1, 0}};
+    for (const Fall &fall : faelle) {
+        p.bemessung.FeldTyp.fill(9);
+        p.blatt.AktFeld = static_cast<int16_t>(fall.feld);
+        EXPECT_EQ(AktuellerFeldtyp(p), fall.typ) << fall.feld;
+        EXPECT_EQ(p.bemessung.FeldTyp[16], 1) << fall.feld;
+    }
+}
+
 // The project form holds one field of every type: 0 free text, 15 whole, 16 decimal, 21 with
 // exponent.
 TEST(FeldPruefen, RefusesWhatIsNoNonNegativeNumberOfTheFieldsType)
