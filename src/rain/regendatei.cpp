@@ -409,14 +409,15 @@ bool RegendateiLesen(Programm &p)
     p.regen = std::move(r);
     p.projekt = std::move(d);
     RegenEingabeLeeren(p);
+    // Not quite the rain menu's texts: two blanks before "- A -", no source named for D.
     static const std::array<const char *, 4> Beschriftungen = {
-        "Erfassen und Ändern von Regendaten / KOSTRA Stützwerte  - A -    Datei: ",
-        "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -    Datei: ",
-        "Erfassen und Ändern von Regendaten / örtliche Regenspenden  - C -    Datei: ",
-        "Erfassen und Ändern von Regendaten / u-und w-Werte  - D -    Datei: "};
+        "Erfassen und Ändern von Regendaten / KOSTRA Stützwerte  - A -",
+        "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -",
+        "Erfassen und Ändern von Regendaten / örtliche Regenspenden  - C -",
+        "Erfassen und Ändern von Regendaten / u-und w-Werte  - D -"};
     const int16_t art = p.regen.RegenArt;
     if (art >= RegenArtKostra && art <= RegenArtUW)
-        p.aktuell().setCaption(Beschriftungen[art - 1] + p.vorgaben.DateiName);
+        EingabeBeschriftungSetzen(p.aktuell(), p.vorgaben.DateiName, Beschriftungen[art - 1]);
     RegenreiheAnzeigen(p);
     return true;
 }
@@ -512,15 +513,7 @@ void RegendateiSpeichern(Programm &p)
     p.vorgaben.DateiName = ziel;
     p.vorgaben.LetzterRegenpfad = ziel;
     // The caption names the file that "Speichern" offers next, as after opening.
-    platform::skipOnError([&] {
-        platform::Form &f = p.aktuell();
-        std::string beschriftung = f.Caption();
-        if (const std::size_t datei = beschriftung.find("    Datei: "); datei != std::string::npos)
-            beschriftung.erase(datei);
-        else if (!beschriftung.empty() && beschriftung.back() == ' ')
-            beschriftung.pop_back();
-        f.setCaption(beschriftung + "    Datei: " + Dateiteil(ziel));
-    });
+    platform::skipOnError([&] { EingabeBeschriftungSetzen(p.aktuell(), Dateiteil(ziel)); });
     p.blatt.AktFeld = 1000;
     p.vorgaben.DatenGeaendert = 0;
     PfadeNichtGespeichertMelden(p, EinstellungsdateiSchreiben(p));

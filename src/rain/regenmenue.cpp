@@ -110,11 +110,8 @@ void RegenmenueForm::artGewaehlt(int knopf)
     p.blatt.AktuellesFormular = "NurEins";
     platform::Form &eingabe = p.aktuell();
 
-    const std::string beschriftung = Beschriftung[knopf];
-    if (!p.vorgaben.DateiName.empty() && r.DatenBehalten == 1)
-        eingabe.setCaption(beschriftung + "    Datei: " + p.vorgaben.DateiName);
-    else
-        eingabe.setCaption(beschriftung + " ");
+    EingabeBeschriftungSetzen(eingabe, r.DatenBehalten == 1 ? p.vorgaben.DateiName : "",
+                              Beschriftung[knopf]);
     eingabe.Txt(21).setCaption(KopfLinks[knopf]);
     eingabe.Txt(22).setCaption(KopfRechts[knopf]);
     r.RegenArtBuchstabe = Buchstabe[knopf];
