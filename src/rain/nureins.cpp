@@ -235,6 +235,10 @@ void NurEinsForm::neu()
         return;
     p_.regen.RegenRasterHorizontal.clear();
     p_.regen.RegenRasterVertikal.clear();
+    // Nor does the new series keep where the cell of a file opened before lies.
+    p_.projekt.MittelpunktOstWest.clear();
+    p_.projekt.MittelpunktNordSued.clear();
+    p_.projekt.RaeumlichInterpoliert.clear();
     RegenEingabeNeu(p_);
 }
 

@@ -100,6 +100,9 @@ void RegenmenueForm::artGewaehlt(int knopf)
         r.DatenBehalten = 0;
         p.vorgaben.DateiName.clear();
         GemerktesLeeren(p);
+        // A new series: nothing of a file opened in the kind before belongs to it.
+        p.projekt.MittelpunktOstWest.clear();
+        p.projekt.MittelpunktNordSued.clear();
     }
 
     r.RegenArtAktiv = art;
