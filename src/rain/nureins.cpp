@@ -294,6 +294,7 @@ void NurEinsForm::speichern()
     if (p.bemessung.PruefungOk != 1)
         return;
     RegenParameterBerechnen(p);
+    UWWieGelesen(p);
     if (!AbleitungVollstaendig(p))
         return;
     if (std::none_of(r.ParameterU.begin(), r.ParameterU.end(), [](float u) { return u > 0; })) {
@@ -320,6 +321,7 @@ void NurEinsForm::standardstatistik()
         RegeneingabePruefen(p);
         if (p.bemessung.PruefungOk == 1) {
             RegenParameterBerechnen(p);
+            UWWieGelesen(p);
             const bool vollstaendig = AbleitungVollstaendig(p);
             if (vollstaendig && std::any_of(r.ParameterU.begin(), r.ParameterU.end(),
                                             [](float u) { return u > 0; })) {

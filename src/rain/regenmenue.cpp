@@ -101,6 +101,7 @@ void RegenmenueForm::artGewaehlt(int knopf)
         p.vorgaben.DateiName.clear();
         GemerktesLeeren(p);
         // A new series: nothing of a file opened in the kind before belongs to it.
+        r.Gelesen = {};
         p.projekt.MittelpunktOstWest.clear();
         p.projekt.MittelpunktNordSued.clear();
     }
