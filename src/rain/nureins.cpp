@@ -244,6 +244,10 @@ void NurEinsForm::neu()
         return;
     p_.regen.RegenRasterHorizontal.clear();
     p_.regen.RegenRasterVertikal.clear();
+    // Nor does the new series keep where the cell of a file opened before lies.
+    p_.projekt.MittelpunktOstWest.clear();
+    p_.projekt.MittelpunktNordSued.clear();
+    p_.projekt.RaeumlichInterpoliert.clear();
     RegenEingabeNeu(p_);
 }
 
@@ -299,6 +303,7 @@ void NurEinsForm::speichern()
     if (p.bemessung.PruefungOk != 1)
         return;
     RegenParameterBerechnen(p);
+    UWWieGelesen(p);
     if (!AbleitungVollstaendig(p))
         return;
     if (std::none_of(r.ParameterU.begin(), r.ParameterU.end(), [](float u) { return u > 0; })) {
@@ -325,6 +330,7 @@ void NurEinsForm::standardstatistik()
         RegeneingabePruefen(p);
         if (p.bemessung.PruefungOk == 1) {
             RegenParameterBerechnen(p);
+            UWWieGelesen(p);
             const bool vollstaendig = AbleitungVollstaendig(p);
             if (vollstaendig && std::any_of(r.ParameterU.begin(), r.ParameterU.end(),
                                             [](float u) { return u > 0; })) {

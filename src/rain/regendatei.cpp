@@ -105,6 +105,96 @@ std::vector<std::string> Vorlagen()
     return z;
 }
 
+// The lines of a rain file one after the other, each also kept as it stood in the file.
+class Zeilenleser
+{
+public:
+    explicit Zeilenleser(const std::string &pfad)
+        : datei_(pfad)
+    {
+    }
+    std::string ZeileLesen()
+    {
+        roh_.push_back(datei_.ZeileLesen());
+        return roh_.back();
+    }
+    const std::vector<std::string> &Roh() const { return roh_; }
+
+private:
+    TextLeser datei_;
+    std::vector<std::string> roh_;
+};
+
+// Where a value stands: written from `spalte` with at most `laenge` characters, taken by the
+// readers from `lesespalte` with `leselaenge` (0: the value is always written as it is).
+struct Wertfeld
+{
+    int zeile, spalte, laenge, lesespalte, leselaenge;
+    std::string text;
+};
+
+// Every value "Speichern" writes, from the series and the current form.
+std::vector<Wertfeld> Wertfelder(Programm &p, platform::Form &f)
+{
+    const auto &r = p.regen;
+    const auto &d = p.projekt;
+    std::vector<Wertfeld> w = {
+        {1, 22, 20, 22, 20, r.RegenStationsname},  {1, 65, 15, 65, 14, r.RegenDatum},
+        {2, 22, 20, 22, 12, r.RegenKennung},       {2, 47, 7, 47, 7, d.GKKoordinatenText[0]},
+        {2, 66, 7, 66, 7, d.GKKoordinatenText[1]}, {3, 22, 20, 22, 20, r.RegenBemerkung},
+    };
+    for (std::size_t i = 0; i < GeoSpalten.size(); ++i)
+        w.push_back({3, GeoSpalten[i], 2, GeoSpalten[i], 2, d.GeoKoordinatenText[i]});
+    w.push_back({4, 46, 3, 46, 3, r.RegenRasterHorizontal});
+    w.push_back({4, 52, 3, 52, 3, r.RegenRasterVertikal});
+    // The kind is the one being entered, whatever letter the file had.
+    w.push_back({4, 75, 1, 0, 0, r.RegenArtBuchstabe});
+    w.push_back({5, 45, 30, 40, 35, d.MittelpunktOstWest});
+    w.push_back({5, 75, 4, 75, 4, d.RaeumlichInterpoliert});
+    w.push_back({6, 45, 30, 40, 35, d.MittelpunktNordSued});
+    w.push_back({10, 75, 3, 75, 3, f.Fld(9).Text()});
+    if (r.RegenArt < RegenArtUW)
+        w.push_back({11, 75, 3, 75, 3, f.Fld(10).Text()});
+    for (int k = 0; k < 18; ++k) {
+        w.push_back({ErsteWertzeile + k, 18, 5, 18, 5, r.KostraUText[k]});
+        w.push_back({ErsteWertzeile + k, 31, 6, 31, 6, r.KostraWText[k]});
+    }
+    return w;
+}
+
+// The rain file opened on the rain-entry form, while the form still works on it in its kind.
+const Regenwerte::Dateistand *OffeneDatei(const Programm &p)
+{
+    const auto &g = p.regen.Gelesen;
+    if (g.Datei.empty() || g.Datei != p.projekt.Regendatei || g.Art != p.regen.RegenArtAktiv)
+        return nullptr;
+    return &g;
+}
+
+// The 22 lines of the series. A value that would stand in its columns as it stood after the
+// file named by `gelesen` was opened is written as the file had it: its blanks and the text that
+// the readers take as empty stay where they were.
+std::vector<std::string> Zeilenbauen(Programm &p, platform::Form &f,
+                                     const Regenwerte::Dateistand *gelesen = nullptr)
+{
+    std::vector<std::string> z = Vorlagen();
+    const std::vector<Wertfeld> werte = Wertfelder(p, f);
+    for (const Wertfeld &w : werte)
+        Eintragen(z[w.zeile - 1], w.spalte, w.laenge, w.text);
+    if (gelesen == nullptr)
+        return z;
+    for (const Wertfeld &w : werte) {
+        const std::size_t i = static_cast<std::size_t>(w.zeile - 1);
+        if (w.leselaenge == 0 || i >= gelesen->Zeilen.size())
+            continue;
+        if (Spalten(z[i], w.lesespalte, w.leselaenge) ==
+            Spalten(gelesen->Geschrieben[i], w.lesespalte, w.leselaenge))
+            Eintragen(z[i], w.lesespalte, w.leselaenge,
+                      Spalten(gelesen->Zeilen[i], w.lesespalte, w.leselaenge));
+    }
+    return z;
+}
+
 // Station and date are taken unless they read as a number of 0 or less (an empty field of an
 // old file holds a 0).
 bool AlsTextNehmen(const std::string &text)
@@ -133,7 +223,7 @@ std::string MittelpunktText(std::string_view zeile)
 
 // Lines 1 to 3: station, date, identifier, coordinates, remark. Lines the file lacks raise the
 // run-time error.
-void KopfLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei)
+void KopfLesen(Regenwerte &r, ProjektDaten &d, Zeilenleser &datei)
 {
     // Station, date and remark come without the blanks that fill their columns: their fields
     // take no more characters than the columns hold, so with the blanks they would take no key.
@@ -158,7 +248,7 @@ void KopfLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei)
 
 // Lines 5 to 22: u and w of each duration, and the texts at the lines' ends. A line the file
 // lacks, or a u or w that is no number, raises the run-time error.
-void WertzeilenLesen(Regenwerte &r, ProjektDaten &d, TextLeser &datei, bool mitWiederkehrzeiten)
+void WertzeilenLesen(Regenwerte &r, ProjektDaten &d, Zeilenleser &datei, bool mitWiederkehrzeiten)
 {
     for (int k = 0; k < 18; ++k) {
         std::string zeile = datei.ZeileLesen();
@@ -347,7 +437,7 @@ bool RegendateiLesen(Programm &p)
     r.RegenArtDatei.clear();
     d.GeoKoordinatenText.fill("");
 
-    std::optional<TextLeser> datei;
+    std::optional<Zeilenleser> datei;
     try {
         datei.emplace(p.projekt.Regendatei);
         KopfLesen(r, d, *datei);
@@ -379,7 +469,8 @@ bool RegendateiLesen(Programm &p)
                        (buchstabe == "B" && r.RegenArtBuchstabe == "C") ||
                        (buchstabe == "C" && r.RegenArtBuchstabe == "B");
     if (!passt) {
-        // The header is kept; the values are not taken.
+        // The header is kept; the values are not taken, and the form shows no file.
+        kopf.Gelesen = {};
         p.regen = std::move(kopf);
         p.projekt = std::move(kopfProjekt);
         p.MsgBox("Diese Station kann mit " + buchstabe + " geöffnet werden.", p.vorgaben.StilFehler,
@@ -409,16 +500,66 @@ bool RegendateiLesen(Programm &p)
     p.regen = std::move(r);
     p.projekt = std::move(d);
     RegenEingabeLeeren(p);
+    // Not quite the rain menu's texts: two blanks before "- A -", no source named for D.
     static const std::array<const char *, 4> Beschriftungen = {
-        "Erfassen und Ändern von Regendaten / KOSTRA Stützwerte  - A -    Datei: ",
-        "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -    Datei: ",
-        "Erfassen und Ändern von Regendaten / örtliche Regenspenden  - C -    Datei: ",
-        "Erfassen und Ändern von Regendaten / u-und w-Werte  - D -    Datei: "};
+        "Erfassen und Ändern von Regendaten / KOSTRA Stützwerte  - A -",
+        "Erfassen und Ändern von Regendaten / örtliche Regenhöhen  - B -",
+        "Erfassen und Ändern von Regendaten / örtliche Regenspenden  - C -",
+        "Erfassen und Ändern von Regendaten / u-und w-Werte  - D -"};
     const int16_t art = p.regen.RegenArt;
     if (art >= RegenArtKostra && art <= RegenArtUW)
-        p.aktuell().setCaption(Beschriftungen[art - 1] + p.vorgaben.DateiName);
+        EingabeBeschriftungSetzen(p.aktuell(), p.vorgaben.DateiName, Beschriftungen[art - 1]);
     RegenreiheAnzeigen(p);
+
+    // What the form shows now is the file: kept to tell later what the user changed.
+    auto &g = p.regen.Gelesen;
+    platform::Form &f = p.aktuell();
+    g.Datei = p.projekt.Regendatei;
+    g.Art = p.regen.RegenArtAktiv;
+    g.Zeilen = datei->Roh();
+    g.Geschrieben = Zeilenbauen(p, f);
+    g.Wiederkehrzeiten = {f.Fld(9).Text(), f.Fld(10).Text()};
+    for (int k = 0; k < 18; ++k) {
+        g.Links[k] = f.control("hn0", k).Text();
+        g.Rechts[k] = f.control("rn0", k).Text();
+    }
+    g.U = p.regen.ParameterU;
+    g.W = p.regen.ParameterW;
+    g.UText = p.regen.KostraUText;
+    g.WText = p.regen.KostraWText;
     return true;
+}
+
+void UWWieGelesen(Programm &p)
+{
+    auto &r = p.regen;
+    const Regenwerte::Dateistand *datei = OffeneDatei(p);
+    if (datei == nullptr)
+        return;
+    const auto &g = *datei;
+    platform::Form &f = p.aktuell();
+    // Depths and intensities are derived with the return periods of the series.
+    if (r.RegenArtAktiv != RegenArtUW &&
+        (f.Fld(9).Text() != g.Wiederkehrzeiten[0] || f.Fld(10).Text() != g.Wiederkehrzeiten[1]))
+        return;
+    std::array<bool, 18> wieGelesen{};
+    for (int k = 0; k < 18; ++k)
+        wieGelesen[k] =
+            f.control("hn0", k).Text() == g.Links[k] && f.control("rn0", k).Text() == g.Rechts[k];
+    if (r.RegenArtAktiv == RegenArtKostra) {
+        // Every duration rests on all six support rows.
+        if (std::find(wieGelesen.begin(), wieGelesen.end(), false) != wieGelesen.end())
+            return;
+        r.AbleitungAbbruchZeile = 0;
+    }
+    for (int k = 0; k < 18; ++k) {
+        if (!wieGelesen[k])
+            continue;
+        r.ParameterU[k] = g.U[k];
+        r.ParameterW[k] = g.W[k];
+        r.KostraUText[k] = g.UText[k];
+        r.KostraWText[k] = g.WText[k];
+    }
 }
 
 bool ProjektRegendateiLesen(Programm &p)
@@ -433,7 +574,7 @@ bool ProjektRegendateiLesen(Programm &p)
     r.RegenBemerkung.clear();
     d.GeoKoordinatenText.fill("");
     try {
-        TextLeser datei(p.projekt.Regendatei);
+        Zeilenleser datei(p.projekt.Regendatei);
         KopfLesen(r, d, datei);
         const std::string zeile4 = datei.ZeileLesen();
         r.RegenRasterHorizontal = Spalten(zeile4, 46, 3);
@@ -451,8 +592,6 @@ bool ProjektRegendateiLesen(Programm &p)
 
 void RegendateiSpeichern(Programm &p)
 {
-    auto &r = p.regen;
-    auto &d = p.projekt;
     std::string ziel;
     try {
         platform::Control &dialog = p.aktuell().control("Zusatz");
@@ -476,31 +615,7 @@ void RegendateiSpeichern(Programm &p)
         if (!ErsetzenErlaubt(p, ziel))
             return;
         platform::Form &f = p.aktuell();
-        std::vector<std::string> z = Vorlagen();
-        auto wert = [&z](int nr, int spalte, int laenge, const std::string &text) {
-            Eintragen(z[nr - 1], spalte, laenge, text);
-        };
-        wert(1, 22, 20, r.RegenStationsname);
-        wert(1, 65, 15, r.RegenDatum);
-        wert(2, 22, 20, r.RegenKennung);
-        wert(2, 47, 7, d.GKKoordinatenText[0]);
-        wert(2, 66, 7, d.GKKoordinatenText[1]);
-        wert(3, 22, 20, r.RegenBemerkung);
-        for (std::size_t i = 0; i < GeoSpalten.size(); ++i)
-            wert(3, GeoSpalten[i], 2, d.GeoKoordinatenText[i]);
-        wert(4, 46, 3, r.RegenRasterHorizontal);
-        wert(4, 52, 3, r.RegenRasterVertikal);
-        wert(4, 75, 1, r.RegenArtBuchstabe);
-        wert(5, 45, 30, d.MittelpunktOstWest);
-        wert(5, 75, 4, d.RaeumlichInterpoliert);
-        wert(6, 45, 30, d.MittelpunktNordSued);
-        wert(10, 75, 3, f.Fld(9).Text());
-        if (r.RegenArt < RegenArtUW)
-            wert(11, 75, 3, f.Fld(10).Text());
-        for (int k = 0; k < 18; ++k) {
-            wert(ErsteWertzeile + k, 18, 5, r.KostraUText[k]);
-            wert(ErsteWertzeile + k, 31, 6, r.KostraWText[k]);
-        }
+        const std::vector<std::string> z = Zeilenbauen(p, f, OffeneDatei(p));
         // Beside the old file first: a write that fails leaves it whole.
         DateiSchreiben(ziel, z);
     } catch (const RuntimeError &) {
@@ -512,15 +627,7 @@ void RegendateiSpeichern(Programm &p)
     p.vorgaben.DateiName = ziel;
     p.vorgaben.LetzterRegenpfad = ziel;
     // The caption names the file that "Speichern" offers next, as after opening.
-    platform::skipOnError([&] {
-        platform::Form &f = p.aktuell();
-        std::string beschriftung = f.Caption();
-        if (const std::size_t datei = beschriftung.find("    Datei: "); datei != std::string::npos)
-            beschriftung.erase(datei);
-        else if (!beschriftung.empty() && beschriftung.back() == ' ')
-            beschriftung.pop_back();
-        f.setCaption(beschriftung + "    Datei: " + Dateiteil(ziel));
-    });
+    platform::skipOnError([&] { EingabeBeschriftungSetzen(p.aktuell(), Dateiteil(ziel)); });
     p.blatt.AktFeld = 1000;
     p.vorgaben.DatenGeaendert = 0;
     PfadeNichtGespeichertMelden(p, EinstellungsdateiSchreiben(p));

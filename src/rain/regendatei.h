@@ -23,10 +23,17 @@ bool IstRegendateiName(const std::string &pfad);
 
 // Reads `Regendatei` for the rain-entry form: header, kind letter, u and w, return periods; the
 // depths or intensities of the current kind are derived from u and w and the series is shown.
-// A kind letter that does not fit shows its message and empties the form. A file that cannot be
-// read whole, or whose values allow no series, is reported, leaves the series and the form as
-// they were and gives false with `PruefungOk` 0.
+// The file and what the form shows of it are kept (`Gelesen`) for "Speichern". A kind letter
+// that does not fit shows its message and empties the form. A file that cannot be read whole, or
+// whose values allow no series, is reported, leaves the series and the form as they were and
+// gives false with `PruefungOk` 0.
 bool RegendateiLesen(Programm &p);
+
+// After u and w were derived from the rain-entry form: the durations whose cells (and, for kinds A
+// to C, return periods) still show what the rain file opened on it gave get that file's u and w
+// and their texts again, for kind A only when all its support values are unchanged. Texts shown
+// rounded would otherwise change a series nobody changed.
+void UWWieGelesen(Programm &p);
 
 // Reads header and u and w of `Regendatei` again for the design. Only a file read whole replaces
 // the rain in memory (`PruefungOk` 1, true); any other is reported, leaves everything as it was
@@ -34,8 +41,9 @@ bool RegendateiLesen(Programm &p);
 bool ProjektRegendateiLesen(Programm &p);
 
 // Lets the user choose a file name, asks before it replaces an existing file, writes the rain
-// series and rewrites the settings file. A cancelled dialog writes nothing; a file that cannot be
-// written is reported, leaves an existing file whole and changes no file name.
+// series and rewrites the settings file. What is still as the rain file opened on the form gave it
+// is written as that file had it, blanks included. A cancelled dialog writes nothing; a file that
+// cannot be written is reported, leaves an existing file whole and changes no file name.
 void RegendateiSpeichern(Programm &p);
 
 } // namespace ruvo

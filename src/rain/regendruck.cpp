@@ -100,7 +100,6 @@ void KopfUebernehmen(Programm &p, platform::Form &f, Zellen &zellen)
                 zellen.spende[c][i] = f.control("rn" + std::to_string(c), i).Caption();
             }
     } else {
-        pd.RaeumlichInterpoliert = "";
         r.RegenStationsname = fld(0);
         pd.GKKoordinatenText[0] = fld(1);
         pd.GKKoordinatenText[1] = fld(2);
@@ -207,7 +206,9 @@ void KoerperStatistik(Programm &p, Seite &s, const std::array<std::string, 10> &
                         DauerVorhanden(p, i) ? Format(p.regen.ParameterW[i], "##.000") : "");
 }
 
-void Schluss(Programm &p, Seite &s, float basis, const std::string &linie)
+// `interpoliert`: the flag as the page prints it.
+void Schluss(Programm &p, Seite &s, float basis, const std::string &interpoliert,
+             const std::string &linie)
 {
     const auto &r = p.regen;
     const auto &pd = p.projekt;
@@ -225,7 +226,7 @@ void Schluss(Programm &p, Seite &s, float basis, const std::string &linie)
         s.bei(4 * U, basis + 400, pd.MittelpunktOstWest);
         s.bei(4 * U, basis + 600, pd.MittelpunktNordSued);
         s.bei(U, basis + 800, "Räumlich interpoliert :");
-        s.bei(4 * U, basis + 800, pd.RaeumlichInterpoliert);
+        s.bei(4 * U, basis + 800, interpoliert);
     }
     s.zeile(U, linie);
 }
@@ -278,10 +279,11 @@ void RegendatenDrucken(Programm &p)
         Kopf(p, s, linie);
         if (r.RegenArt < RegenArtDatei) {
             KoerperEingabe(p, s, spaltenkopf, a, b, zellen, linie);
-            Schluss(p, s, BasisEingabe, linie);
+            // The rain-entry page prints no flag; the series keeps its own for the file.
+            Schluss(p, s, BasisEingabe, "", linie);
         } else {
             KoerperStatistik(p, s, spaltenkopf, a, b, zellen, linie);
-            Schluss(p, s, BasisStatistik, linie);
+            Schluss(p, s, BasisStatistik, p.projekt.RaeumlichInterpoliert, linie);
         }
         DruckBeenden(p);
     } catch (const platform::RuntimeError &) {

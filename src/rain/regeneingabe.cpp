@@ -71,17 +71,29 @@ void SpaltenLesen(platform::Form &f, std::array<std::string, 18> &linksText,
 
 } // namespace
 
+void EingabeBeschriftungSetzen(platform::Form &f, const std::string &datei, std::string_view art)
+{
+    std::string beschriftung(art);
+    if (art.empty()) {
+        beschriftung = f.Caption();
+        if (const std::size_t name = beschriftung.find("    Datei: "); name != std::string::npos)
+            beschriftung.erase(name);
+        else if (!beschriftung.empty() && beschriftung.back() == ' ')
+            beschriftung.pop_back();
+    }
+    f.setCaption(datei.empty() ? beschriftung + " " : beschriftung + "    Datei: " + datei);
+}
+
 void RegenEingabeNeu(Programm &p)
 {
     p.blatt.AktFeld = 1000;
     p.vorgaben.DatenGeaendert = 0;
     p.projekt.Regendatei.clear();
     p.vorgaben.DateiName.clear();
+    p.regen.Gelesen = {};
     platform::Form &f = p.aktuell();
     // "Speichern" now offers no name, so the caption names no file either.
-    const std::string beschriftung = f.Caption();
-    if (const std::size_t datei = beschriftung.find("    Datei: "); datei != std::string::npos)
-        f.setCaption(beschriftung.substr(0, datei) + " ");
+    EingabeBeschriftungSetzen(f, "");
     FelderLeeren(p, f);
     if (p.regen.RegenArt == RegenArtKostra) {
         f.Fld(9).setText("1");

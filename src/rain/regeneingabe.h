@@ -1,11 +1,24 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Form;
+}
+
 namespace ruvo {
 
 struct Programm;
 
 // Procedures on the rain-entry form as the current form: its fields `Fld` 0 to `LetztesFeld` and
 // its two value columns `hn0` and `rn0` of 18 rows.
+
+// Sets the caption of the rain-entry form `f`: the kind's text `art`, then "    Datei: " and the
+// file's name, or one blank when `datei` is empty. An empty `art` keeps the kind's text the
+// caption shows.
+void EingabeBeschriftungSetzen(platform::Form &f, const std::string &datei,
+                               std::string_view art = {});
 
 // Empties the form for a new series; kind A gets its fixed return periods 1 and 100 again.
 void RegenEingabeNeu(Programm &p);

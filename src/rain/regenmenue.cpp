@@ -100,6 +100,10 @@ void RegenmenueForm::artGewaehlt(int knopf)
         r.DatenBehalten = 0;
         p.vorgaben.DateiName.clear();
         GemerktesLeeren(p);
+        // A new series: nothing of a file opened in the kind before belongs to it.
+        r.Gelesen = {};
+        p.projekt.MittelpunktOstWest.clear();
+        p.projekt.MittelpunktNordSued.clear();
     }
 
     r.RegenArtAktiv = art;
@@ -110,11 +114,8 @@ void RegenmenueForm::artGewaehlt(int knopf)
     p.blatt.AktuellesFormular = "NurEins";
     platform::Form &eingabe = p.aktuell();
 
-    const std::string beschriftung = Beschriftung[knopf];
-    if (!p.vorgaben.DateiName.empty() && r.DatenBehalten == 1)
-        eingabe.setCaption(beschriftung + "    Datei: " + p.vorgaben.DateiName);
-    else
-        eingabe.setCaption(beschriftung + " ");
+    EingabeBeschriftungSetzen(eingabe, r.DatenBehalten == 1 ? p.vorgaben.DateiName : "",
+                              Beschriftung[knopf]);
     eingabe.Txt(21).setCaption(KopfLinks[knopf]);
     eingabe.Txt(22).setCaption(KopfRechts[knopf]);
     r.RegenArtBuchstabe = Buchstabe[knopf];

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ruvo {
 
@@ -35,6 +36,21 @@ struct Regenwerte
     // The row (1 to 18) at which the derivation of u and w from KOSTRA support values stopped;
     // 0 when it reached its end.
     int16_t AbleitungAbbruchZeile = 0;
+
+    // The rain file last opened on the rain-entry form (empty `Datei`: none) in its kind: its
+    // lines as they stood, the lines "Speichern" would have written right after, the form's
+    // return periods and cells as shown, and u and w as read. What is unchanged at "Speichern"
+    // is written as it was read, so that an unchanged file comes back byte for byte.
+    struct Dateistand
+    {
+        std::string Datei;
+        int16_t Art = 0;
+        std::vector<std::string> Zeilen, Geschrieben;
+        std::array<std::string, 2> Wiederkehrzeiten;
+        std::array<std::string, 18> Links, Rechts;
+        std::array<float, 18> U{}, W{};
+        std::array<std::string, 18> UText, WText;
+    } Gelesen;
 
     // Rain entry: the texts the rain-entry form leaves behind at "Zurück" and whether the rain
     // menu shows them again; where the identifier stands on that form; which value the entry

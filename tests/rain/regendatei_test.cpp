@@ -248,7 +248,7 @@ struct Artpruefung
 {
     int art;
     const char *buchstabe; // line 4 from column 75; "" ends the line before it, " " is no letter
-    bool angenommen;
+    const char *meldung;   // "" when the file opens
 };
 
 class Artbuchstabe : public Regendatei, public testing::WithParamInterface<Artpruefung>
@@ -269,19 +269,13 @@ TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
     d.chooseFile(datei.string());
     oeffnen();
 
-    if (fall.angenommen) {
+    if (*fall.meldung == '\0') {
         EXPECT_EQ(p.bemessung.PruefungOk, 1);
         EXPECT_EQ(fld(0).Text(), "Dornalt Mitte");
         EXPECT_EQ(d.messages().size(), 1u) << letzteMeldung();
     } else {
         EXPECT_EQ(p.bemessung.PruefungOk, 0);
-        // A file without a letter holds u and w: it opens as "D".
-        const std::string buchstabe = fall.buchstabe;
-        EXPECT_EQ(letzteMeldung(),
-                  "Diese Station kann mit " +
-                      (buchstabe.find_first_not_of(' ') == std::string::npos ? std::string("D")
-                                                                             : buchstabe) +
-                      " geöffnet werden.");
+        EXPECT_EQ(letzteMeldung(), fall.meldung);
         EXPECT_EQ(d.messages().size(), 2u); // the question, then this one
         EXPECT_EQ(d.messages().back().title, "Fehler");
         EXPECT_EQ(d.messages().back().style, 16);
@@ -293,11 +287,15 @@ TEST_P(Artbuchstabe, DecidesWhetherTheFileOpensInTheKind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Regendatei, Artbuchstabe,
-                         testing::Values(Artpruefung{1, "B", false}, Artpruefung{2, "C", true},
-                                         Artpruefung{3, "B", true}, Artpruefung{4, "", true},
-                                         Artpruefung{2, "", false}, Artpruefung{4, "B", false},
-                                         Artpruefung{4, " ", true}, Artpruefung{2, " ", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Regendatei, Artbuchstabe,
+    testing::Values(Artpruefung{1, "B", "Diese Station kann mit B geöffnet werden."},
+                    Artpruefung{2, "C", ""}, Artpruefung{3, "B", ""}, Artpruefung{4, "", ""},
+                    // A file without a letter holds u and w: it opens as "D".
+                    Artpruefung{2, "", "Diese Station kann mit D geöffnet werden."},
+                    Artpruefung{4, "B", "Diese Station kann mit B geöffnet werden."},
+                    Artpruefung{4, " ", ""},
+                    Artpruefung{2, " ", "Diese Station kann mit D geöffnet werden."}));
 
 TEST_F(Regendatei, AFileThatCannotBeReadWholeIsReportedAndChangesNothing)
 {

@@ -273,7 +273,8 @@ TEST_F(Regendruck, TheRainEntryPageOfKindDPrintsTheTypedUAndWAndTheCellCentre)
     // The east longitude comes from the fields 3 to 5 of this form.
     EXPECT_EQ(p.projekt.GeoKoordinatenText,
               (std::array<std::string, 6>{"9", "30", "15", "51", "12", "5"}));
-    EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "");
+    // The page prints no flag, but the series keeps its "ja" for the file.
+    EXPECT_EQ(p.projekt.RaeumlichInterpoliert, "ja");
     EXPECT_EQ(p.regen.RegenKennung, "K1");
     EXPECT_EQ(p.regen.RegenDatum, "01.02.2010");
 }
