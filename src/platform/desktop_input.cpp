@@ -155,26 +155,47 @@ void Desktop::userPaste(Control &control, const std::string &text)
     }
     Control *c = &control;
     dispatch([this, c, keys] {
-        // Converted as typed: a pasted "1.5" comes out as typing it would. A key that KeyPress
-        // drops refuses the paste whole, so that the field keeps what it had rather than a
-        // different number. What does not fit is cut, unless the form refuses it.
+        // Converted as typed: a pasted "1.5" comes out as typing it would, and each key meets
+        // the text as the keys before it left it (a second pasted comma is seen as one). A key
+        // that KeyPress drops refuses the paste whole, so that the field keeps what it had rather
+        // than a different number. What does not fit is cut, unless the form refuses it.
+        const std::string current = c->Text();
+        const int len = static_cast<int>(utf8::length(current));
+        const int start = std::min(c->SelStart(), len);
+        const int sel = std::min(c->SelLength(), len - start);
+        const std::string before = utf8::substr(current, 0, start);
+        const std::string after = utf8::substr(current, start + sel);
+        Form *form = &c->form();
+        const std::string formName = form->name();
+        // The handler may unload the form; only a control still loaded gets its text back.
+        auto restore = [&] {
+            if (loadedForm(formName) != form)
+                return;
+            c->assignText(current);
+            c->setSelStart(start);
+            c->setSelLength(sel);
+        };
         std::string inserted;
         for (char32_t ch : keys) {
             if (ch == U'\n') {
                 inserted += "\r\n";
                 continue;
             }
+            if (!inserted.empty()) {
+                c->assignText(before + inserted + after);
+                c->setSelStart(start + static_cast<int>(utf8::length(inserted)));
+                c->setSelLength(0);
+            }
             int k = static_cast<int>(ch);
             c->form().onKeyPress(*c, k);
-            if (k == 0 || ended_ || focus_ != c)
+            if (k == 0 || ended_ || focus_ != c) {
+                restore();
                 return;
+            }
             if (k >= 0x20 || k == '\t')
                 inserted += utf8::encode(static_cast<char32_t>(k));
         }
-        std::string current = c->Text();
-        int len = static_cast<int>(utf8::length(current));
-        int start = std::min(c->SelStart(), len);
-        int sel = std::min(c->SelLength(), len - start);
+        restore();
         if (c->MaxLength() > 0) {
             int room = std::max(0, c->MaxLength() - (len - sel));
             if (static_cast<int>(utf8::length(inserted)) > room) {

@@ -179,16 +179,19 @@ TEST_F(Familie, APasteIsFilteredAsItsKeys)
             erwartet.push_back(fehler(m));
         EXPECT_EQ(boxen(), erwartet) << f().name() << " " << fall.eingefuegt;
     }
-    // What passes the filter is still checked as a whole when the field is left.
+    // Each pasted key meets the text the keys before it left, as typing would: a second comma
+    // refuses the paste, and the number before it stays.
     mulde();
+    eingeben(17, "150");
+    d.clearMessages();
     d.selectAll(feld(17));
     d.paste(feld(17), "1.5.3");
-    EXPECT_EQ(text(17), "1,5,3");
+    EXPECT_EQ(text(17), "150");
+    EXPECT_EQ(boxen(), (std::vector<std::string>{fehler(Positiv)}));
     d.clearMessages();
     d.tab();
-    EXPECT_EQ(boxen(), (std::vector<std::string>{fehler("Eingabe nur positive Zahlen.")}));
-    EXPECT_EQ(text(17), "");
-    EXPECT_TRUE(hatFokus(feld(17)));
+    EXPECT_EQ(boxen(), std::vector<std::string>{});
+    EXPECT_EQ(text(17), "150");
 }
 
 // A number that does not fit is told instead of cut short: a key into a full field is dropped

@@ -193,8 +193,7 @@ TEST_F(Flaechenblatt, ValuesAreCheckedByThisSheetsTypesAndTheOtherSheetsTableSta
     EXPECT_EQ(text(24), "12");
     EXPECT_TRUE(d.messages().empty());
 
-    // The key filter drops a second typed comma; a paste passes it, as its keys meet the
-    // field's text before the paste.
+    // The second comma of the paste is refused by this sheet's type of Psi.
     d.click(feld(33));
     d.paste(feld(33), "0,5,");
     ASSERT_EQ(d.messages().size(), 1u);
