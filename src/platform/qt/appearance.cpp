@@ -60,7 +60,8 @@ QFont fontFor(const QStringList &families, QFont::StyleHint hint, float points, 
     return font;
 }
 
-QFont mappedFont(const std::string &name, float points, bool bold, bool underline, bool screen)
+QFont mappedFont(const std::string &name, float points, bool bold, bool underline, bool screen,
+                 double pixelRatio = 1)
 {
     QString family = QString::fromStdString(name);
     QStringList families{family};
@@ -74,8 +75,19 @@ QFont mappedFont(const std::string &name, float points, bool bold, bool underlin
             const QScreen *s = QGuiApplication::primaryScreen();
             double pixels = (points > 0 ? points : 8.25) * (s ? s->logicalDotsPerInchY() : 96) / 72;
             families.prepend("Tahoma");
-            if (bitmapSansSerif && !bold && lower != "symbol" && pixels > 10.5 && pixels < 11.6)
-                families.prepend("MS Sans Serif");
+            if (bitmapSansSerif && !bold && lower != "symbol" && pixels > 10.5 && pixels < 11.6) {
+                if (pixelRatio == 1) {
+                    families.prepend("MS Sans Serif");
+                } else {
+                    // A scaled screen would draw the strike at its own pixels with the scaled
+                    // advances. Tahoma takes its place there, condensed: in the narrow small
+                    // letters and signs that the captions are made of it runs about 5 % wider
+                    // than the strike, and the captions must fit the boxes drawn for it.
+                    QFont font = fontFor(families, hint, points, bold, false, underline);
+                    font.setStretch(95);
+                    return font;
+                }
+            }
         }
     } else if (lower.startsWith("arial")) {
         families << "Arial"
@@ -122,9 +134,14 @@ bool loadDesignFonts(const QString &folder)
     return any;
 }
 
-QFont designFont(const std::string &name, float points, bool bold, bool underline)
+QFont designFont(const std::string &name, float points, bool bold, bool underline,
+                 double pixelRatio)
 {
-    return mappedFont(name, points, bold, underline, true);
+    if (pixelRatio <= 0) {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        pixelRatio = s ? s->devicePixelRatio() : 1;
+    }
+    return mappedFont(name, points, bold, underline, true, pixelRatio);
 }
 
 QFont paperFont(const std::string &name, float points, bool bold)
