@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -163,6 +164,22 @@ TEST(ScaledView, PlainTextsAreAsLargeAsTheMenus)
         // The design's 8 pt against the menus' 9 pt: nearly as tall, not half as tall.
         EXPECT_GE(height, 0.85 * menu) << "ink " << height << " px, in the menu font " << menu;
     }
+}
+
+// The design breaks the long label of the project form after "Berück-"; the face of the scaled
+// screen, a little narrower there, must not pull the next word up.
+TEST(ScaledView, ALabelKeepsTheLinesOfTheDesign)
+{
+    Program program;
+    platform::Form &form = program.form("Versickerung");
+    const QLabel *label = nullptr;
+    for (const auto &control : form.controls())
+        if (control->Caption().rfind("Durchlässigkeitsbeiwert", 0) == 0)
+            label = qobject_cast<const QLabel *>(program.view.widgetOf(*control));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().split(QLatin1Char('\n')),
+              QStringList({"Durchlässigkeitsbeiwert für den gesättigten Zustand unter Berück-",
+                           "sichtigung des Korrekturfaktors. Programminterne Umwandlung in"}));
 }
 
 // One line of a drawn control: upright or level, at a logical pixel across it and its middle
