@@ -60,7 +60,8 @@ QFont fontFor(const QStringList &families, QFont::StyleHint hint, float points, 
     return font;
 }
 
-QFont mappedFont(const std::string &name, float points, bool bold, bool underline, bool screen)
+QFont mappedFont(const std::string &name, float points, bool bold, bool underline, bool screen,
+                 double pixelRatio = 1)
 {
     QString family = QString::fromStdString(name);
     QStringList families{family};
@@ -72,10 +73,25 @@ QFont mappedFont(const std::string &name, float points, bool bold, bool underlin
             // The bitmap strike where it has the size asked for, Tahoma for the other sizes and for
             // bold (which a bitmap font cannot show); both are no wider than the designer's font.
             const QScreen *s = QGuiApplication::primaryScreen();
-            double pixels = (points > 0 ? points : 8.25) * (s ? s->logicalDotsPerInchY() : 96) / 72;
+            const double size = points > 0 ? points : 8.25;
+            const double pixels = size * (s ? s->logicalDotsPerInchY() : 96) / 72 * pixelRatio;
+            const auto strike = [](double px) { return px > 10.5 && px < 11.6; };
             families.prepend("Tahoma");
-            if (bitmapSansSerif && !bold && lower != "symbol" && pixels > 10.5 && pixels < 11.6)
-                families.prepend("MS Sans Serif");
+            if (bitmapSansSerif && !bold && lower != "symbol" && strike(size * 96 / 72)) {
+                if (strike(pixels)) {
+                    families.prepend("MS Sans Serif");
+                } else {
+                    // The design asks for the strike, but the screen's pixels are not the ones it
+                    // was made for: a scaled screen would draw it at its own pixels with the
+                    // scaled advances, a screen of more dots per inch asks for a size it lacks.
+                    // Tahoma takes its place, condensed: in the narrow small letters and signs
+                    // that the captions are made of it runs about 5 % wider than the strike, and
+                    // the captions must fit the boxes drawn for it.
+                    QFont font = fontFor(families, hint, points, bold, false, underline);
+                    font.setStretch(95);
+                    return font;
+                }
+            }
         }
     } else if (lower.startsWith("arial")) {
         families << "Arial"
@@ -122,9 +138,14 @@ bool loadDesignFonts(const QString &folder)
     return any;
 }
 
-QFont designFont(const std::string &name, float points, bool bold, bool underline)
+QFont designFont(const std::string &name, float points, bool bold, bool underline,
+                 double pixelRatio)
 {
-    return mappedFont(name, points, bold, underline, true);
+    if (pixelRatio <= 0) {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        pixelRatio = s ? s->devicePixelRatio() : 1;
+    }
+    return mappedFont(name, points, bold, underline, true, pixelRatio);
 }
 
 QFont paperFont(const std::string &name, float points, bool bold)

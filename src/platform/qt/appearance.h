@@ -19,8 +19,10 @@ QColor toQColor(uint32_t color);
 // Without them the screen falls back to the wider Liberation and DejaVu fonts.
 bool loadDesignFonts(const QString &folder = QStringLiteral("/usr/share/wine/fonts"));
 
-// The designer's font names mapped to fonts this system has, as the screen shows them.
-QFont designFont(const std::string &name, float points, bool bold, bool underline = false);
+// The designer's font names mapped to fonts this system has, as the screen shows them at its
+// device pixel ratio (`pixelRatio` 0), or at the ratio given.
+QFont designFont(const std::string &name, float points, bool bold, bool underline = false,
+                 double pixelRatio = 0);
 // The same for paper: never a bitmap font, which a printer would show dot for dot.
 QFont paperFont(const std::string &name, float points, bool bold);
 

@@ -10,6 +10,26 @@
 
 namespace platform::qt {
 
+namespace {
+
+// The border pixels of `outer`, one logical pixel wide, filled rather than stroked: at 125 % or
+// 150 % a stroked pen can fall on the device pixel just outside the widget and be clipped away.
+void outline(QPainter &painter, const QRect &outer, const QColor &colour)
+{
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), 1), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), 1), colour);
+    painter.fillRect(QRect(outer.left(), outer.top(), 1, outer.height()), colour);
+    painter.fillRect(QRect(outer.right(), outer.top(), 1, outer.height()), colour);
+}
+
+// What a one-pixel pen covers when it strokes `box`: one pixel more to the right and below.
+QRect stroked(const QRect &box)
+{
+    return box.adjusted(0, 0, 1, 1);
+}
+
+} // namespace
+
 DrawnWidget::DrawnWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -41,10 +61,8 @@ void DrawnWidget::paintEvent(QPaintEvent *)
         break;
     case ControlKind::RichLabel:
         paintBackground(painter);
-        if (drawing_.borderStyle != 0) {
-            painter.setPen(palette().color(QPalette::Dark));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        if (drawing_.borderStyle != 0)
+            outline(painter, rect(), palette().color(QPalette::Dark));
         paintRichText(painter, rect().adjusted(1, 1, -1, -1), drawing_);
         break;
     default:
@@ -60,6 +78,11 @@ void DrawnWidget::paintBackground(QPainter &painter)
 
 void DrawnWidget::paintLine(QPainter &painter)
 {
+    // A level or upright line fills its widget, one logical pixel across (see outline()).
+    if (width() == 1 || height() == 1) {
+        painter.fillRect(rect(), toQColor(drawing_.foreColor));
+        return;
+    }
     painter.setPen(QPen(toQColor(drawing_.foreColor), 1));
     int right = width() - 1;
     int bottom = height() - 1;
@@ -93,7 +116,9 @@ void DrawnWidget::paintShape(QPainter &painter)
         int radius = std::min(box.width(), box.height()) / 6;
         painter.drawRoundedRect(inner, radius, radius);
     } else {
-        painter.drawRect(box);
+        if (!drawing_.transparent)
+            painter.fillRect(stroked(box), toQColor(drawing_.backColor));
+        outline(painter, stroked(box), toQColor(drawing_.foreColor));
     }
 }
 
@@ -101,11 +126,8 @@ void DrawnWidget::paintPicture(QPainter &painter)
 {
     paintBackground(painter);
     qt::paintPicture(painter, drawing_.picture, drawing_.pixelsPerTwip, drawing_.fontName);
-    if (drawing_.borderStyle != 0) {
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (drawing_.borderStyle != 0)
+        outline(painter, rect(), palette().color(QPalette::Dark));
 }
 
 QRect DrawnWidget::captionBox() const
@@ -126,10 +148,8 @@ void DrawnWidget::paintFrame(QPainter &painter)
     QRect text = captionBox();
     QRect box = rect().adjusted(0, text.top() + text.height() / 2, -2, -2);
     // An etched line, as the frames of the old dialogs had.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(box);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(box.translated(1, 1));
+    outline(painter, stroked(box), palette().color(QPalette::Dark));
+    outline(painter, stroked(box.translated(1, 1)), palette().color(QPalette::Light));
     if (caption.isEmpty())
         return;
     QColor back =

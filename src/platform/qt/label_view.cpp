@@ -4,10 +4,45 @@
 #include "platform/qt/appearance.h"
 
 #include <QLabel>
+#include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 
 namespace platform::qt {
+
+namespace {
+
+// The caption with its lines broken where they break in `designed` in a box of that width: a
+// scaled screen shows the designer's bitmap face in another one, whose words are a little wider
+// or narrower, and the caption keeps the lines of the design.
+QString designedLines(const QString &text, const QFont &designed, int width)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, designed);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList parts;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            parts << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        // The blank a line breaks at is not shown at its end.
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+            while (parts[i].endsWith(QLatin1Char(' ')))
+                parts[i].chop(1);
+        if (parts.isEmpty())
+            parts << QString();
+        lines << parts;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 LabelView::LabelView(ViewContext &context, Control &control, QWidget *parent)
     : ControlView(context, control)
@@ -26,7 +61,11 @@ void LabelView::syncContent()
     if (first_ || c.Caption() != caption_ || label_->size() != laidOut_) {
         caption_ = c.Caption();
         laidOut_ = label_->size();
-        const QString text = displayText(caption_, c.FontName());
+        QString text = displayText(caption_, c.FontName());
+        const QFont designed =
+            designFont(c.FontName(), c.FontSize(), c.FontBold(), c.FontUnderline(), 1);
+        if (designed != label_->font())
+            text = designedLines(text, designed, laidOut_.width());
         // The height the wrapped text inks: the last line needs its own descenders only.
         const QFontMetrics fm = label_->fontMetrics();
         const int needed =

@@ -53,8 +53,9 @@ void QtPrinter::print(const std::string &text)
 
 float QtPrinter::textWidth(const std::string &text) const
 {
-    // Measured on the printer itself, whether or not a page has been started.
-    const QFont font = designFont(fontName_, fontSize_, bold_);
+    // Measured on the printer itself, whether or not a page has been started; with the fonts of
+    // the unscaled screen, so that a page comes out the same at every display scale.
+    const QFont font = designFont(fontName_, fontSize_, bold_, false, 1);
     const QFontMetricsF metrics(font, printer_.get());
     const double pixelsPerTwip = printer_->resolution() / 1440.0;
     return static_cast<float>(metrics.horizontalAdvance(displayText(text, fontName_)) /
