@@ -440,6 +440,14 @@ void QtView::syncFocus()
             target = found->second.widget->focusTargetOf(*focus);
     }
     if (target) {
+        // The styles mark a focused button or option only after a focus move by the keyboard.
+        // Every focus here is the model's, which the old window system always showed: the window
+        // is told its focus came from the keyboard.
+        QWidget *window = target->window();
+        if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            target->update();
+        }
         if (current != target && !target->isAncestorOf(current))
             target->setFocus(Qt::OtherFocusReason);
         return;
