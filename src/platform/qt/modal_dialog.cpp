@@ -48,18 +48,23 @@ void ModalDialog::place(const QRect &outer)
     if (content_)
         content_->setFixedSize(inside);
     QSize shown = inside;
+    bool down = false, across = false;
     const QRect free = freeArea(*this);
     if (!free.isEmpty()) {
         // A scroll bar takes room across the other way; the window grows by it while the screen
         // has the room, so that one direction scrolls and not both.
         const QSize most = free.size() - frame;
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
-        bool down = inside.height() > most.height();
-        const bool across = inside.width() + (down ? bar : 0) > most.width();
+        down = inside.height() > most.height();
+        across = inside.width() + (down ? bar : 0) > most.width();
         down = down || (across && inside.height() + bar > most.height());
         shown = QSize(std::min(inside.width() + (down ? bar : 0), most.width()),
                       std::min(inside.height() + (across ? bar : 0), most.height()));
     }
+    // Bars only where the screen is too small: at a fractional scale the window may come out a
+    // pixel short of its content, which is no reason to scroll.
+    scroll_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const QRect place = fitIn(QRect(outer.topLeft(), shown + frame), free);
     move(place.topLeft());
     setFixedSize(shown);
