@@ -19,7 +19,7 @@ MainWindow::MainWindow()
     setMenuBar(bar);
     // The menu bar belongs in the window, also where the desktop offers a global one.
     bar->setNativeMenuBar(false);
-    // F10 reaches the menus from the keyboard, as on the desktops the program comes from.
+    // F10 reaches the menus from the keyboard, as it does on the common desktops.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
     QObject::connect(f10, &QShortcut::activated, bar, [bar] { bar->toggleArmed(); });
