@@ -1,9 +1,11 @@
 #include "platform/qt/main_window.h"
 
+#include "platform/qt/menu_bar.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
-#include <QMenuBar>
+#include <QShortcut>
 
 namespace platform::qt {
 
@@ -13,8 +15,14 @@ MainWindow::MainWindow()
     setCentralWidget(area_);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *bar = new MenuBar(this);
+    setMenuBar(bar);
     // The menu bar belongs in the window, also where the desktop offers a global one.
-    menuBar()->setNativeMenuBar(false);
+    bar->setNativeMenuBar(false);
+    // F10 reaches the menus from the keyboard, as it does on the common desktops.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] { bar->toggleArmed(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QScrollArea;
+
 namespace platform::qt {
 
 // The window of a form shown modal. Escape and the frame's close button do not close it: the
@@ -14,6 +16,9 @@ public:
     explicit ModalDialog(QWidget *parent);
 
     void setContent(QWidget *content);
+    // Places the window by its outer rectangle, with the content at the size that leaves. On a
+    // screen too small for it the window keeps to the screen's free area and its content scrolls.
+    void place(const QRect &outer);
     void setTitleBar(bool shown, bool closeButton);
     void allowClose() { closable_ = true; }
     // The frame's size, known only once the window manager has framed the shown window.
@@ -33,6 +38,8 @@ protected:
 private:
     void checkFrame();
 
+    QScrollArea *scroll_;
+    QWidget *content_ = nullptr;
     bool closable_ = false;
     QSize frame_;
 };

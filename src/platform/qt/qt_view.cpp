@@ -6,6 +6,7 @@
 #include "platform/qt/form_widget.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/modal_dialog.h"
+#include "platform/qt/screen_area.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -255,14 +256,21 @@ void QtView::syncMainWindow()
         mainHeight_ = main->Height();
         placeMainWindow();
     }
-    if (main->Visible() && !main_->isVisible())
+    if (main->Visible() && !main_->isVisible()) {
         main_->show();
+        // Where the frame is known at once, the window is placed by its outer size right away;
+        // elsewhere the window manager's frame comes later (userMovedMainWindow).
+        if (main_->frameGeometry().size() - main_->geometry().size() != mainFrame_)
+            placeMainWindow();
+    }
     mainFirst_ = false;
 }
 
 void QtView::placeMainWindow()
 {
-    QRect outer = twips_.rect(mainLeft_, mainTop_, mainWidth_, mainHeight_);
+    // A screen smaller than the window gets it at the screen's size; the area inside scrolls.
+    QRect outer =
+        fitIn(twips_.rect(mainLeft_, mainTop_, mainWidth_, mainHeight_), freeArea(*main_));
     // The form's size is the outer size; Qt sizes the inside of a top-level window.
     mainFrame_ = main_->frameGeometry().size() - main_->geometry().size();
     main_->move(outer.topLeft());
@@ -276,20 +284,34 @@ void QtView::userMovedMainWindow()
     Form *main = desktop_.mainForm();
     if (!main)
         return;
+    // Maximised or minimised, the window has the manager's size and frame; the form keeps the
+    // size the window returns to. The first report after the return may still tell the old size
+    // and frame: the manager puts the window back by itself, and the view sizes nothing for it.
+    const bool normal = !(main_->windowState() &
+                          (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    const bool returning = normal && mainAway_;
+    mainAway_ = !normal;
     // A frame the window manager put round the window after it was placed changes no size the
     // program gave: the inside is sized again for it. The place is the user's, or the manager's.
     const QSize frame = main_->frameGeometry().size() - main_->geometry().size();
-    const bool neuGerahmt = frame != mainFrame_;
+    if (returning)
+        mainFrame_ = frame;
+    const bool neuGerahmt = normal && frame != mainFrame_;
     if (neuGerahmt) {
         mainFrame_ = frame;
         SyncScope scope(syncing_);
-        main_->resize(twips_.rect(0, 0, mainWidth_, mainHeight_).size() - frame);
+        const QRect outer = fitIn(QRect(main_->frameGeometry().topLeft(),
+                                        twips_.rect(0, 0, mainWidth_, mainHeight_).size()),
+                                  freeArea(*main_));
+        if (outer.topLeft() != main_->frameGeometry().topLeft())
+            main_->move(outer.topLeft());
+        main_->resize(outer.size() - frame);
     }
     // The program reads where the user put its main window.
     QRect outer = main_->frameGeometry();
     mainLeft_ = twips_.twips(outer.x());
     mainTop_ = twips_.twips(outer.y());
-    if (!neuGerahmt) {
+    if (normal && !returning && !neuGerahmt) {
         mainWidth_ = twips_.twips(outer.width());
         mainHeight_ = twips_.twips(outer.height());
     }
@@ -335,9 +357,7 @@ void QtView::syncForm(Shown &shown)
 
 void QtView::placeDialog(Shown &shown)
 {
-    QSize frame = shown.dialog->frameSize();
-    shown.dialog->move(shown.geometry.topLeft());
-    shown.dialog->setFixedSize(shown.geometry.size() - frame);
+    shown.dialog->place(shown.geometry);
 }
 
 void QtView::syncZOrder()
@@ -420,6 +440,14 @@ void QtView::syncFocus()
             target = found->second.widget->focusTargetOf(*focus);
     }
     if (target) {
+        // The styles mark a focused button or option only after a focus move by the keyboard.
+        // Every focus here is the model's, which the old window system always showed: the window
+        // is told its focus came from the keyboard.
+        QWidget *window = target->window();
+        if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            target->update();
+        }
         if (current != target && !target->isAncestorOf(current))
             target->setFocus(Qt::OtherFocusReason);
         return;

@@ -103,7 +103,8 @@ private:
     bool mainFirst_ = true;
     std::string mainCaption_;
     int mainLeft_ = 0, mainTop_ = 0, mainWidth_ = 0, mainHeight_ = 0;
-    QSize mainFrame_; // the window manager's frame when the model's place was last applied
+    QSize mainFrame_;       // the window manager's frame when the model's place was last applied
+    bool mainAway_ = false; // maximised, minimised or full screen when last reported
     uint32_t mainBack_ = 0;
 };
 
