@@ -159,12 +159,19 @@ void Desktop::userPaste(Control &control, const std::string &text)
         // the text as the keys before it left it (a second pasted comma is seen as one). A key
         // that KeyPress drops refuses the paste whole, so that the field keeps what it had rather
         // than a different number. What does not fit is cut, unless the form refuses it.
-        const std::string current = c->Text();
-        const int len = static_cast<int>(utf8::length(current));
-        const int start = std::min(c->SelStart(), len);
-        const int sel = std::min(c->SelLength(), len - start);
-        const std::string before = utf8::substr(current, 0, start);
-        const std::string after = utf8::substr(current, start + sel);
+        std::string current, before, after;
+        int len = 0, start = 0, sel = 0;
+        // The text the keys go into; a handler that writes the field itself (a date filled in at
+        // the first key) gives the keys a new one, as it would while typing.
+        auto take = [&] {
+            current = c->Text();
+            len = static_cast<int>(utf8::length(current));
+            start = std::min(c->SelStart(), len);
+            sel = std::min(c->SelLength(), len - start);
+            before = utf8::substr(current, 0, start);
+            after = utf8::substr(current, start + sel);
+        };
+        take();
         Form *form = &c->form();
         const std::string formName = form->name();
         // The handler may unload the form; only a control still loaded gets its text back.
@@ -181,13 +188,19 @@ void Desktop::userPaste(Control &control, const std::string &text)
                 inserted += "\r\n";
                 continue;
             }
+            const std::string shown = inserted.empty() ? current : before + inserted + after;
             if (!inserted.empty()) {
-                c->assignText(before + inserted + after);
+                c->assignText(shown);
                 c->setSelStart(start + static_cast<int>(utf8::length(inserted)));
                 c->setSelLength(0);
             }
             int k = static_cast<int>(ch);
             c->form().onKeyPress(*c, k);
+            const bool geladen = !ended_ && loadedForm(formName) == form;
+            if (geladen && c->Text() != shown) {
+                take();
+                inserted.clear();
+            }
             if (k == 0 || ended_ || focus_ != c) {
                 restore();
                 return;
@@ -206,8 +219,7 @@ void Desktop::userPaste(Control &control, const std::string &text)
         }
         if (inserted.empty())
             return;
-        c->assignText(utf8::substr(current, 0, start) + inserted +
-                      utf8::substr(current, start + sel));
+        c->assignText(before + inserted + after);
         c->setSelStart(start + static_cast<int>(utf8::length(inserted)));
         c->setSelLength(0);
         fireChange(*c);

@@ -228,6 +228,12 @@ TEST_F(Regeneingabe, APasteIsConvertedAsTyped)
     EXPECT_EQ(fld(1).Text(), "44.7");
     d.paste(links(3), "1.25");
     EXPECT_EQ(links(3).Text(), "1,25");
+    // The empty date field takes today's date at the first pasted key, as typed, and the keys
+    // after it go on from there.
+    d.selectAll(fld(13));
+    d.backspace(fld(13));
+    d.paste(fld(13), "x");
+    EXPECT_EQ(fld(13).Text(), "21.12.2026");
 }
 
 // A value that does not fit its cell or field is told instead of cut short, a paste of one
