@@ -361,6 +361,9 @@ void NurEinsForm::zurueck()
         r.GemerkteSpalteH[k] = control("hn0", k).Text();
         r.GemerkteSpalteR[k] = control("rn0", k).Text();
     }
+    r.GemerktesRasterHorizontal = r.RegenRasterHorizontal;
+    r.GemerktesRasterVertikal = r.RegenRasterVertikal;
+    r.GemerktesInterpoliert = p.projekt.RaeumlichInterpoliert;
     p.blatt.Fensterebene = 1;
     Unload();
     // A click on the committed kind reopens this form with the texts just kept.

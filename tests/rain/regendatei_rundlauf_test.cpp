@@ -34,11 +34,14 @@ const Reihe SpendenUmgekehrt = {{"380,7", "214,0"}, {"277,9", "163,4"}, {"225,8"
 class Rundlauf : public regeneingabe::Programmlauf
 {
 public:
+    using Programmlauf::art;
     using Programmlauf::d;
     using Programmlauf::dokumente;
     using Programmlauf::fld;
+    using Programmlauf::letzteMeldung;
     using Programmlauf::links;
     using Programmlauf::menue;
+    using Programmlauf::oeffnen;
     using Programmlauf::rechts;
 
     // Types the return periods (kinds B and C) and the rows of a series.
@@ -213,6 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                  return t.inhalt(
                      t.abgewandelt(t.abgewandelt(geoeffnet, 21, 18, "43,08"), 21, 31, "13,884"));
              }},
+        // Back on the rain menu and the same kind again: the kept series keeps what its form
+        // does not show, the grid numbers and the flag.
+        Fall{"KindDBackOnTheMenuAndAgain", 4,
+             [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
+             [](Rundlauf &t) {
+                 t.menue("Tasten3");
+                 t.art(4);
+             },
+             nullptr},
+        Fall{"KindBBackOnTheMenuAndAgain", 2,
+             [](Rundlauf &t) { return t.fixtureDatei("dornalt_b.str"); },
+             [](Rundlauf &t) {
+                 t.menue("Tasten3");
+                 t.art(2);
+             },
+             nullptr},
         // "Neu" keeps nothing of the file before: the same typed series as in a fresh form.
         Fall{"KindDNewAfterOpening", 4,
              [](Rundlauf &t) {
