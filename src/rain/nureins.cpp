@@ -256,8 +256,8 @@ void NurEinsForm::oeffnen()
     Programm &p = p_;
     if (!weitermachen())
         return;
-    p.regen.RegenRasterHorizontal.clear();
-    p.regen.RegenRasterVertikal.clear();
+    // The grid numbers are not emptied first: a file read brings its own (none when its kind
+    // does not fit), and an "Öffnen" that reads none leaves the series on the form as it was.
     RegendateiOeffnen(p);
     if (IstRegendateiName(p.projekt.Regendatei))
         RegenFelderFreigeben(p);

@@ -232,6 +232,23 @@ INSTANTIATE_TEST_SUITE_P(
                  t.art(2);
              },
              nullptr},
+        // An "Öffnen" that opens nothing leaves the series as the form still shows it.
+        Fall{"KindDOpenCancelled", 4, [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
+             [](Rundlauf &t) {
+                 t.d.cancelFile();
+                 t.oeffnen();
+             },
+             nullptr},
+        Fall{"KindDOpenOfAFileThatDoesNotRead", 4,
+             [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
+             [](Rundlauf &t) {
+                 t.d.chooseFile(
+                     t.abgewandelt(t.fixtureDatei("vornholz_d.str"), 9, 18, "x,yz ").string());
+                 t.oeffnen();
+                 ASSERT_NE(t.letzteMeldung().find("können nicht verwendet werden"),
+                           std::string::npos);
+             },
+             nullptr},
         // "Neu" keeps nothing of the file before: the same typed series as in a fresh form.
         Fall{"KindDNewAfterOpening", 4,
              [](Rundlauf &t) {
