@@ -31,6 +31,10 @@ const Reihe SpendenUmgekehrt = {{"380,7", "214,0"}, {"277,9", "163,4"}, {"225,8"
                                 {"16,7", "9,8"},    {"13,3", "7,8"},    {"9,6", "5,7"},
                                 {"7,6", "4,6"},     {"4,5", "2,9"},     {"3,3", "2,2"}};
 
+// Kind D up to 60'.
+const Reihe UWBis60 = {{"5", "2"},  {"7", "3"},  {"9", "3,5"}, {"10", "4"},
+                       {"12", "5"}, {"13", "6"}, {"14", "7"}};
+
 class Rundlauf : public regeneingabe::Programmlauf
 {
 public:
@@ -275,6 +279,23 @@ INSTANTIATE_TEST_SUITE_P(
                            {"12", "5"},
                            {"13", "6"},
                            {"14", "7"}});
+             },
+             [](Rundlauf &t, const path &) { return t.inhalt(t.dokumente / "frisch.str"); }},
+        // A file of another kind empties the form as "Neu" does, and what is typed then keeps
+        // nothing of the file shown before it.
+        Fall{"KindDTypedAfterAFileOfAnotherKind", 4,
+             [](Rundlauf &t) {
+                 t.menue("Tasten", 0);
+                 t.tippen("", "", UWBis60);
+                 t.speichernUnter("frisch.str");
+                 t.menue("Tasten", 0);
+                 return t.fixtureDatei("vornholz_d.str");
+             },
+             [](Rundlauf &t) {
+                 t.d.chooseFile(t.fixtureDatei("dornalt_b.str").string());
+                 t.oeffnen();
+                 ASSERT_EQ(t.letzteMeldung(), "Diese Station kann mit B geöffnet werden.");
+                 t.tippen("", "", UWBis60);
              },
              [](Rundlauf &t, const path &) { return t.inhalt(t.dokumente / "frisch.str"); }}),
     [](const testing::TestParamInfo<Fall> &info) { return std::string(info.param.name); });
