@@ -256,8 +256,8 @@ void NurEinsForm::oeffnen()
     Programm &p = p_;
     if (!weitermachen())
         return;
-    p.regen.RegenRasterHorizontal.clear();
-    p.regen.RegenRasterVertikal.clear();
+    // The grid numbers are not emptied first: a file read brings its own (none when its kind
+    // does not fit), and an "Öffnen" that reads none leaves the series on the form as it was.
     RegendateiOeffnen(p);
     if (IstRegendateiName(p.projekt.Regendatei))
         RegenFelderFreigeben(p);
@@ -361,6 +361,9 @@ void NurEinsForm::zurueck()
         r.GemerkteSpalteH[k] = control("hn0", k).Text();
         r.GemerkteSpalteR[k] = control("rn0", k).Text();
     }
+    r.GemerktesRasterHorizontal = r.RegenRasterHorizontal;
+    r.GemerktesRasterVertikal = r.RegenRasterVertikal;
+    r.GemerktesInterpoliert = p.projekt.RaeumlichInterpoliert;
     p.blatt.Fensterebene = 1;
     Unload();
     // A click on the committed kind reopens this form with the texts just kept.

@@ -469,8 +469,14 @@ bool RegendateiLesen(Programm &p)
                        (buchstabe == "B" && r.RegenArtBuchstabe == "C") ||
                        (buchstabe == "C" && r.RegenArtBuchstabe == "B");
     if (!passt) {
-        // The header is kept; the values are not taken, and the form shows no file.
+        // The header is kept; the values are not taken, and the form shows no file. The form is
+        // emptied as by "Neu": what it does not show stays of neither file.
         kopf.Gelesen = {};
+        kopf.RegenRasterHorizontal.clear();
+        kopf.RegenRasterVertikal.clear();
+        kopfProjekt.MittelpunktOstWest.clear();
+        kopfProjekt.MittelpunktNordSued.clear();
+        kopfProjekt.RaeumlichInterpoliert.clear();
         p.regen = std::move(kopf);
         p.projekt = std::move(kopfProjekt);
         p.MsgBox("Diese Station kann mit " + buchstabe + " geöffnet werden.", p.vorgaben.StilFehler,

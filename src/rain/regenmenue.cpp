@@ -37,6 +37,9 @@ void GemerktesLeeren(Programm &p)
         r.GemerkteFelder[i].clear();
     r.GemerkteSpalteH.fill("");
     r.GemerkteSpalteR.fill("");
+    r.GemerktesRasterHorizontal.clear();
+    r.GemerktesRasterVertikal.clear();
+    r.GemerktesInterpoliert.clear();
 }
 
 } // namespace
@@ -108,6 +111,12 @@ void RegenmenueForm::artGewaehlt(int knopf)
 
     r.RegenArtAktiv = art;
     p.projekt.RaeumlichInterpoliert.clear();
+    if (r.DatenBehalten == 1) {
+        // The kept series comes back whole, with what its form does not show.
+        r.RegenRasterHorizontal = r.GemerktesRasterHorizontal;
+        r.RegenRasterVertikal = r.GemerktesRasterVertikal;
+        p.projekt.RaeumlichInterpoliert = r.GemerktesInterpoliert;
+    }
     p.blatt.AktFeld = 1000;
     r.KennungFeld = 11;
     p.blatt.LetztesFeld = 15;

@@ -58,6 +58,9 @@ struct Regenwerte
     int16_t DatenBehalten = 0;
     std::array<std::string, 51> GemerkteFelder;
     std::array<std::string, 18> GemerkteSpalteH, GemerkteSpalteR;
+    // What the kept series holds beside the form's texts: the grid numbers (on the form in kind
+    // A only) and the interpolation flag.
+    std::string GemerktesRasterHorizontal, GemerktesRasterVertikal, GemerktesInterpoliert;
     int16_t KennungFeld = 0;
     int16_t PruefFeldArt = 0;
 

@@ -31,14 +31,21 @@ const Reihe SpendenUmgekehrt = {{"380,7", "214,0"}, {"277,9", "163,4"}, {"225,8"
                                 {"16,7", "9,8"},    {"13,3", "7,8"},    {"9,6", "5,7"},
                                 {"7,6", "4,6"},     {"4,5", "2,9"},     {"3,3", "2,2"}};
 
+// Kind D up to 60'.
+const Reihe UWBis60 = {{"5", "2"},  {"7", "3"},  {"9", "3,5"}, {"10", "4"},
+                       {"12", "5"}, {"13", "6"}, {"14", "7"}};
+
 class Rundlauf : public regeneingabe::Programmlauf
 {
 public:
+    using Programmlauf::art;
     using Programmlauf::d;
     using Programmlauf::dokumente;
     using Programmlauf::fld;
+    using Programmlauf::letzteMeldung;
     using Programmlauf::links;
     using Programmlauf::menue;
+    using Programmlauf::oeffnen;
     using Programmlauf::rechts;
 
     // Types the return periods (kinds B and C) and the rows of a series.
@@ -213,6 +220,39 @@ INSTANTIATE_TEST_SUITE_P(
                  return t.inhalt(
                      t.abgewandelt(t.abgewandelt(geoeffnet, 21, 18, "43,08"), 21, 31, "13,884"));
              }},
+        // Back on the rain menu and the same kind again: the kept series keeps what its form
+        // does not show, the grid numbers and the flag.
+        Fall{"KindDBackOnTheMenuAndAgain", 4,
+             [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
+             [](Rundlauf &t) {
+                 t.menue("Tasten3");
+                 t.art(4);
+             },
+             nullptr},
+        Fall{"KindBBackOnTheMenuAndAgain", 2,
+             [](Rundlauf &t) { return t.fixtureDatei("dornalt_b.str"); },
+             [](Rundlauf &t) {
+                 t.menue("Tasten3");
+                 t.art(2);
+             },
+             nullptr},
+        // An "Öffnen" that opens nothing leaves the series as the form still shows it.
+        Fall{"KindDOpenCancelled", 4, [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
+             [](Rundlauf &t) {
+                 t.d.cancelFile();
+                 t.oeffnen();
+             },
+             nullptr},
+        Fall{"KindDOpenOfAFileThatDoesNotRead", 4,
+             [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
+             [](Rundlauf &t) {
+                 t.d.chooseFile(
+                     t.abgewandelt(t.fixtureDatei("vornholz_d.str"), 9, 18, "x,yz ").string());
+                 t.oeffnen();
+                 ASSERT_NE(t.letzteMeldung().find("können nicht verwendet werden"),
+                           std::string::npos);
+             },
+             nullptr},
         // "Neu" keeps nothing of the file before: the same typed series as in a fresh form.
         Fall{"KindDNewAfterOpening", 4,
              [](Rundlauf &t) {
@@ -239,6 +279,23 @@ INSTANTIATE_TEST_SUITE_P(
                            {"12", "5"},
                            {"13", "6"},
                            {"14", "7"}});
+             },
+             [](Rundlauf &t, const path &) { return t.inhalt(t.dokumente / "frisch.str"); }},
+        // A file of another kind empties the form as "Neu" does, and what is typed then keeps
+        // nothing of the file shown before it.
+        Fall{"KindDTypedAfterAFileOfAnotherKind", 4,
+             [](Rundlauf &t) {
+                 t.menue("Tasten", 0);
+                 t.tippen("", "", UWBis60);
+                 t.speichernUnter("frisch.str");
+                 t.menue("Tasten", 0);
+                 return t.fixtureDatei("vornholz_d.str");
+             },
+             [](Rundlauf &t) {
+                 t.d.chooseFile(t.fixtureDatei("dornalt_b.str").string());
+                 t.oeffnen();
+                 ASSERT_EQ(t.letzteMeldung(), "Diese Station kann mit B geöffnet werden.");
+                 t.tippen("", "", UWBis60);
              },
              [](Rundlauf &t, const path &) { return t.inhalt(t.dokumente / "frisch.str"); }}),
     [](const testing::TestParamInfo<Fall> &info) { return std::string(info.param.name); });
