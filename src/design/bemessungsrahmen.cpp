@@ -36,10 +36,8 @@ void BemessungAbbrechen(Programm &p, const std::string &meldung)
     ErgebnisseLeeren(p);
 }
 
-bool BemessungsregenBerechnen(Programm &p)
+std::string RegenNichtVerwendbar(const Programm &p)
 {
-    if (skipOnError([&] { RegenspendenBerechnen(p); }))
-        return true;
     std::string meldung = "Die Regendaten sind für die Bemessung nicht verwendbar.";
     const auto &r = p.regen;
     const Regenreichweite reichweite = RegenreichweiteErmitteln(p);
@@ -53,7 +51,14 @@ bool BemessungsregenBerechnen(Programm &p)
         meldung += Zeilenumbruch + (r.ParameterU[k] > 0 ? "w(D)" : "u(D)") + " bei " +
                    p.vorgaben.Dauer(k) + " ist nicht größer als 0.";
     }
-    BemessungAbbrechen(p, meldung);
+    return meldung;
+}
+
+bool BemessungsregenBerechnen(Programm &p)
+{
+    if (skipOnError([&] { RegenspendenBerechnen(p); }))
+        return true;
+    BemessungAbbrechen(p, RegenNichtVerwendbar(p));
     return false;
 }
 

@@ -25,6 +25,11 @@ void ZuflussUndVersickerungBegrenzen(Rechenwerte &r);
 // The error box of a limit of the method, then the result fields are emptied.
 void BemessungAbbrechen(Programm &p, const std::string &meldung);
 
+// "Die Regendaten sind für die Bemessung nicht verwendbar." with a second line naming what makes
+// the rain in memory unusable: no rain at all, the first duration without rain before its end,
+// or the first u or w not above 0 beside rain.
+std::string RegenNichtVerwendbar(const Programm &p);
+
 // Builds the design-rain table for `Haeufigkeit`. Rain data that give no table end the
 // calculation through the fatal exit, with the message that they are not usable; false then.
 bool BemessungsregenBerechnen(Programm &p);

@@ -62,8 +62,9 @@ bool IstNull(const std::string &text)
 
 // The rows of a series hold both values or none, and a series that stops does not go on, or the
 // missing value would be read as 0; a row whose value for the longer return period lies below
-// the one for the shorter would give a negative w. Kind A is judged on its six rows, and misses
-// there are told as incomplete. The message of the first fault, "" for none.
+// the one for the shorter would give a negative w, whichever of T1 and T2 is the longer. Kind A is
+// judged on its six rows, and misses there are told as incomplete. The message of the first fault,
+// "" for none.
 std::string Reihenfehler(const Programm &p, platform::Form &f)
 {
     const auto &r = p.regen;
@@ -76,7 +77,9 @@ std::string Reihenfehler(const Programm &p, platform::Form &f)
     else
         for (int k = 0; k < 18; ++k)
             zeilen.push_back(k);
+    // Return periods typed the other way round have the longer one as T1.
     const bool steigend = art < RegenArtUW && r.Wiederkehrzeiten[1] > r.Wiederkehrzeiten[0];
+    const bool fallend = art < RegenArtUW && r.Wiederkehrzeiten[0] > r.Wiederkehrzeiten[1];
     const auto zeile = [&p](int k, const char *fehler) {
         return "In der Zeile " + p.vorgaben.Dauer(static_cast<std::size_t>(k)) + fehler;
     };
@@ -102,6 +105,8 @@ std::string Reihenfehler(const Programm &p, platform::Form &f)
         }
         if (links && steigend && CSng(textRechts) < CSng(textLinks))
             return zeile(k, " ist der Wert für T2 kleiner als für T1.");
+        if (links && fallend && CSng(textLinks) < CSng(textRechts))
+            return zeile(k, " ist der Wert für T1 kleiner als für T2.");
         if (!links && ersteLeere < 0)
             ersteLeere = k;
     }

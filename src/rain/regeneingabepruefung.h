@@ -16,8 +16,9 @@ void WiederkehrzeitPruefen(Programm &p);
 
 // Tests the whole series just read from the current form before it is saved or turned into the
 // statistics: two different return periods, cells that read as numbers, rows with both values
-// and no 0 up to the last row with rain, the value for T2 not below the one for T1, the six KOSTRA
-// support rows complete. Reports the first fault; result in `PruefungOk`.
+// and no 0 up to the last row with rain, the value for the longer return period not below the one
+// for the shorter, the six KOSTRA support rows complete. Reports the first fault; result in
+// `PruefungOk`.
 void RegeneingabePruefen(Programm &p);
 
 } // namespace ruvo

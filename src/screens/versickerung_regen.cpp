@@ -3,7 +3,9 @@
 
 #include "common/typen.h"
 #include "common/zahlen.h"
+#include "design/bemessungsrahmen.h"
 #include "design/regendatenpruefung.h"
+#include "design/regenspenden.h"
 #include "frame/ortsfelder.h"
 #include "frame/programm.h"
 #include "frame/schirm.h"
@@ -74,6 +76,13 @@ void VersickerungForm::standardstatistik()
     // A rain file that cannot be used shows no statistics of the rain held before.
     if (r.RegenArtAktiv == RegenArtDatei && !ProjektRegendateiLesen(p))
         return;
+    // A file written elsewhere may hold a u or w of 0 or below beside rain: its statistics would
+    // show depths of 0 or below, on which the design refuses to work.
+    if (r.RegenArtAktiv == RegenArtDatei && RegenreichweiteErmitteln(p).nichtPositiv >= 0) {
+        p.MsgBox(RegenNichtVerwendbar(p), p.vorgaben.StilFehler, p.vorgaben.TitelFehler);
+        p.bemessung.PruefungOk = 0;
+        return;
+    }
 
     if (IstKoordinatenArt(r.RegenArtAktiv)) {
         r.RegenStationsname.clear();

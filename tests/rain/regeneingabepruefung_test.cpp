@@ -1,5 +1,7 @@
 #include "regeneingabe_fixture.h"
 
+#include "common/zahlen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,7 +113,10 @@ TEST_P(Wiederkehrzeit, WarnsOutsideTheStatisticsAndTheDerivationGoesOn)
     const Wiederkehrfall fall = GetParam();
     eingabeOeffnen(3);
     wiederkehrzeiten(fall.t1, fall.t2);
-    bisSechzigMinuten("100", "200");
+    // The longer return period has the larger value, whichever of the two it is, and u stays
+    // above 0.
+    const bool umgekehrt = ruvo::CSng(fall.t1) > ruvo::CSng(fall.t2);
+    bisSechzigMinuten(umgekehrt ? "110" : "100", umgekehrt ? "100" : "200");
     speichernMitDatei();
     EXPECT_EQ(d.messageTexts(), fall.warnungen);
     for (const auto &m : d.messages()) {

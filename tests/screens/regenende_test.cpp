@@ -503,6 +503,52 @@ TEST_F(Regenende, RainThatEndsBreaksOffOrLacksHalfARow)
     }
 }
 
+// A rain file written elsewhere with a u or w of 0 beside rain: the statistics of the project
+// form would show depths of 0 mm and below, as the design would rest on them; both refuse it.
+TEST_F(Regenende, TheStatisticsOfARainFileWithAZeroUOrWBesideRainAreRefusedAsItsDesign)
+{
+    struct Dateifall
+    {
+        const char *wie;
+        Reihe regen;
+        std::string meldung;
+    };
+    const std::vector<Dateifall> faelle = {
+        {"u(45') 0", uw({{5, {"0", "6,3"}}}), "u(D) bei 45' ist nicht größer als 0."},
+        {"w(3h) 0", uw({{9, {"19,0", "0"}}}), "w(D) bei 3h ist nicht größer als 0."},
+    };
+    int nummer = 200;
+    for (const Dateifall &fall : faelle) {
+        Lauf l(ordner(++nummer));
+        auto &d = l.d;
+        const fs::path datei = l.ordner / "regen.str";
+        regendatei(datei, fall.regen);
+        d.menu("Startblatt", "Menue", 1);
+        d.chooseFile(datei.string());
+        d.menu("Versickerung", "TastenR1", 1);
+        ASSERT_TRUE(d.messages().empty()) << fall.wie << ": " << d.messages().front().prompt;
+        d.menu("Versickerung", "TastenR1", 0);
+        EXPECT_EQ(d.messageTexts(), std::vector<std::string>{NichtVerwendbar + fall.meldung})
+            << fall.wie;
+        EXPECT_EQ(d.messages().front().title, "Fehler") << fall.wie;
+        EXPECT_FALSE(l.p.desktop.isLoaded("Starkreg")) << fall.wie;
+        EXPECT_TRUE(l.d.unhandledErrors.empty()) << fall.wie;
+    }
+    // A sound file still shows its statistics.
+    {
+        Lauf l(ordner(++nummer));
+        auto &d = l.d;
+        const fs::path datei = l.ordner / "regen.str";
+        regendatei(datei, uw());
+        d.menu("Startblatt", "Menue", 1);
+        d.chooseFile(datei.string());
+        d.menu("Versickerung", "TastenR1", 1);
+        d.menu("Versickerung", "TastenR1", 0);
+        EXPECT_TRUE(d.messages().empty()) << d.messages().front().prompt;
+        EXPECT_TRUE(l.p.desktop.isLoaded("Starkreg"));
+    }
+}
+
 // Kind A takes the KOSTRA depths of 1 a and 100 a at its six support rows only.
 Reihe stuetzwerte(const Zeilen &anders = {})
 {
@@ -606,6 +652,24 @@ TEST_F(Regenende, ATypedZeroOrAFallingRowIsRefusedAndAZeroUInAFileEndsTheDesign)
          "",
          {{9, "100"}, {10, "1"}},
          {"Wiederkehrzeit T1 > Wiederkehrzeit T2."},
+         {}},
+        // The other way round, a row whose value for T1 lies below the one for T2 gives the
+        // negative w.
+        {"B, T1 100, T2 1, 48h T1 unter T2",
+         true,
+         RegenArtHoehen,
+         vertauscht(lokal(RegenArtHoehen, 18, {{16, {"40,5", "40"}}})),
+         "",
+         {{9, "100"}, {10, "1"}},
+         {"In der Zeile 48h ist der Wert für T1 kleiner als für T2."},
+         {}},
+        {"C, T1 100, T2 1, 48h T1 unter T2",
+         true,
+         RegenArtSpenden,
+         vertauscht(lokal(RegenArtSpenden, 18, {{16, {"2,3", "2,2"}}})),
+         "",
+         {{9, "100"}, {10, "1"}},
+         {"In der Zeile 48h ist der Wert für T1 kleiner als für T2."},
          {}},
         {"B, 48h und 72h 0 / 0",
          true,
