@@ -182,6 +182,29 @@ TEST(ScaledView, ALabelKeepsTheLinesOfTheDesign)
                            "sichtigung des Korrekturfaktors. Programminterne Umwandlung in"}));
 }
 
+// The swale-trench's throttle label is cut by its design after "Drosselabflussspende"; the face
+// of a scaled screen, of a smaller line pitch, must not bring the top of the cut line into sight.
+TEST(ScaledView, ALabelCutByItsDesignShowsNothingOfTheCutLine)
+{
+    Program program;
+    platform::Form &form = program.form("RigMul");
+    QWidget *widget = program.view.widgetOf(form.control("RTB18"));
+    ASSERT_NE(widget, nullptr);
+    const QImage image = widget->grab().toImage();
+    // The runs of rows that hold ink: one line of text inks one run.
+    int runs = 0;
+    bool before = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = qGray(image.pixel(x, y)) < 160;
+        if (inked && !before)
+            ++runs;
+        before = inked;
+    }
+    EXPECT_EQ(runs, 1) << "a second line shows in " << image.height() << " rows";
+}
+
 // One line of a drawn control: upright or level, at a logical pixel across it and its middle
 // along it, in the form's coordinates.
 struct Edge

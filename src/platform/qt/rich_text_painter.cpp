@@ -146,7 +146,14 @@ void paintRichText(QPainter &painter, const QRect &area, const Drawing &d)
     const Layout layout = layOut(painter.device(), area, d);
     double baseline = area.top() + layout.ascent;
     painter.setPen(toQColor(d.foreColor));
-    for (const auto &line : layout.lines) {
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        // A line after the first that the box cannot hold whole stays unseen, as it does in the
+        // designer's face, whose pitch puts it below the box; the narrower pitch of the face a
+        // scaled screen shows would bring the top of its letters into the box.
+        const double end = layout.accentRoom + layout.lineHeight * static_cast<double>(i + 1);
+        if (i > 0 && end > area.height() + 0.5)
+            break;
+        const Line &line = layout.lines[i];
         double x = area.left();
         double w = widthOf(line);
         if (d.alignment == 1)
