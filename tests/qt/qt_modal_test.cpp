@@ -18,6 +18,7 @@ namespace {
 
 using namespace platform;
 using qttest::px;
+using qttest::whenShown;
 
 FormDesign pickerDesign()
 {
@@ -49,22 +50,6 @@ public:
             Hide();
     }
 };
-
-// Acts once, from inside the modal loop, as soon as the widget is on screen.
-void whenShown(std::function<QWidget *()> find, std::function<void(QWidget &)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, find, act] {
-        QWidget *w = find();
-        if (w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-        }
-    });
-    timer->start();
-}
 
 TEST(QtModalTest, AModalFormRunsUntilItClosesItself)
 {

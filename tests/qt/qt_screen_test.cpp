@@ -22,6 +22,7 @@
 namespace {
 
 using namespace platform;
+using qttest::whenShown;
 
 QRect freeArea()
 {
@@ -152,22 +153,6 @@ public:
             Hide();
     }
 };
-
-// Acts once, from inside the modal loop, as soon as the window is on screen.
-void whenShown(std::function<QWidget *()> find, std::function<void(QWidget &)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, find, act] {
-        QWidget *w = find();
-        if (w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-        }
-    });
-    timer->start();
-}
 
 TEST(QtScreenTest, ADialogTallerThanTheScreenStaysOnItAndScrollsToItsFoot)
 {

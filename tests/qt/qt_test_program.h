@@ -5,8 +5,11 @@
 #include "platform/qt/qt_view.h"
 
 #include <QDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,22 @@ struct QtProgram
     platform::qt::QtView view{desktop};
     std::vector<std::string> errors;
 };
+
+// Acts once, from inside the modal loop, as soon as the window `find` gives is on screen.
+inline void whenShown(std::function<QWidget *()> find, std::function<void(QWidget &)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, find, act] {
+        QWidget *w = find();
+        if (w && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(*w);
+        }
+    });
+    timer->start();
+}
 
 // Pixels as the screen shows twips, worked out here independently of the view.
 inline int px(int twips, double dpi)
