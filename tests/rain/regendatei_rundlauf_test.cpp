@@ -115,6 +115,12 @@ void PrintTo(const Fall &fall, std::ostream *os)
 }
 
 void nichts(Rundlauf &) {}
+// "Drucken" of the rain-entry form, on the printer the dialog offers.
+void drucken(Rundlauf &t)
+{
+    t.d.choosePrinter("Drucker");
+    t.menue("Tasten", 3);
+}
 
 class Rundlauftabelle : public Rundlauf, public testing::WithParamInterface<Fall>
 {
@@ -181,19 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"KindDFromElsewhere", 4, [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
              nichts, nullptr},
         Fall{"KindBPrintedBeforeSaving", 2,
-             [](Rundlauf &t) { return t.fixtureDatei("dornalt_b.str"); },
-             [](Rundlauf &t) {
-                 t.d.choosePrinter("Drucker");
-                 t.menue("Tasten", 3);
-             },
-             nullptr},
+             [](Rundlauf &t) { return t.fixtureDatei("dornalt_b.str"); }, drucken, nullptr},
         Fall{"KindDPrintedBeforeSaving", 4,
-             [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); },
-             [](Rundlauf &t) {
-                 t.d.choosePrinter("Drucker");
-                 t.menue("Tasten", 3);
-             },
-             nullptr},
+             [](Rundlauf &t) { return t.fixtureDatei("vornholz_d.str"); }, drucken, nullptr},
         // The statistics and their printout come from the same series.
         Fall{"KindBStatisticsPrintedBeforeSaving", 2,
              [](Rundlauf &t) { return t.fixtureDatei("dornalt_b.str"); },

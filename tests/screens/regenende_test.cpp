@@ -308,6 +308,19 @@ protected:
             EXPECT_EQ(d.control("NurEins", "rn0", zeile).Text(), fall.regen[k].second) << fall.wie;
         }
     }
+
+    // Each case in a folder of its own, numbered on from `nummer`.
+    void laufen(const std::vector<Fall> &faelle, int nummer)
+    {
+        for (const Fall &fall : faelle) {
+            Lauf l(ordner(++nummer));
+            if (fall.eingabe)
+                eingeben(l, fall);
+            else
+                bemessen(l, fall);
+            EXPECT_TRUE(l.d.unhandledErrors.empty()) << fall.wie;
+        }
+    }
 };
 
 TEST_F(Regenende, RainThatEndsBreaksOffOrLacksHalfARow)
@@ -492,15 +505,7 @@ TEST_F(Regenende, RainThatEndsBreaksOffOrLacksHalfARow)
          {"Wiederkehrzeit T1 entspricht nicht der DWD Auswertung, sie ist < 0,5", Wiederkehrzeiten},
          {}},
     };
-    int nummer = 0;
-    for (const Fall &fall : faelle) {
-        Lauf l(ordner(++nummer));
-        if (fall.eingabe)
-            eingeben(l, fall);
-        else
-            bemessen(l, fall);
-        EXPECT_TRUE(l.d.unhandledErrors.empty()) << fall.wie;
-    }
+    laufen(faelle, 0);
 }
 
 // A rain file written elsewhere with a u or w of 0 beside rain: the statistics of the project
@@ -739,15 +744,7 @@ TEST_F(Regenende, ATypedZeroOrAFallingRowIsRefusedAndAZeroUInAFileEndsTheDesign)
          {NichtVerwendbar + "w(D) bei 10' ist nicht größer als 0."},
          {}},
     };
-    int nummer = 100;
-    for (const Fall &fall : faelle) {
-        Lauf l(ordner(++nummer));
-        if (fall.eingabe)
-            eingeben(l, fall);
-        else
-            bemessen(l, fall);
-        EXPECT_TRUE(l.d.unhandledErrors.empty()) << fall.wie;
-    }
+    laufen(faelle, 100);
 }
 
 } // namespace
