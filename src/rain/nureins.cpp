@@ -242,12 +242,7 @@ void NurEinsForm::neu()
 {
     if (!weitermachen())
         return;
-    p_.regen.RegenRasterHorizontal.clear();
-    p_.regen.RegenRasterVertikal.clear();
-    // Nor does the new series keep where the cell of a file opened before lies.
-    p_.projekt.MittelpunktOstWest.clear();
-    p_.projekt.MittelpunktNordSued.clear();
-    p_.projekt.RaeumlichInterpoliert.clear();
+    DateikopfLeeren(p_.regen, p_.projekt);
     RegenEingabeNeu(p_);
 }
 

@@ -471,12 +471,7 @@ bool RegendateiLesen(Programm &p)
     if (!passt) {
         // The header is kept; the values are not taken, and the form shows no file. The form is
         // emptied as by "Neu": what it does not show stays of neither file.
-        kopf.Gelesen = {};
-        kopf.RegenRasterHorizontal.clear();
-        kopf.RegenRasterVertikal.clear();
-        kopfProjekt.MittelpunktOstWest.clear();
-        kopfProjekt.MittelpunktNordSued.clear();
-        kopfProjekt.RaeumlichInterpoliert.clear();
+        DateikopfLeeren(kopf, kopfProjekt);
         p.regen = std::move(kopf);
         p.projekt = std::move(kopfProjekt);
         p.MsgBox("Diese Station kann mit " + buchstabe + " geöffnet werden.", p.vorgaben.StilFehler,
@@ -566,6 +561,16 @@ void UWWieGelesen(Programm &p)
         r.KostraUText[k] = g.UText[k];
         r.KostraWText[k] = g.WText[k];
     }
+}
+
+void DateikopfLeeren(Regenwerte &r, ProjektDaten &d)
+{
+    r.Gelesen = {};
+    r.RegenRasterHorizontal.clear();
+    r.RegenRasterVertikal.clear();
+    d.MittelpunktOstWest.clear();
+    d.MittelpunktNordSued.clear();
+    d.RaeumlichInterpoliert.clear();
 }
 
 bool ProjektRegendateiLesen(Programm &p)

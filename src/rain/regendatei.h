@@ -5,6 +5,8 @@
 namespace ruvo {
 
 struct Programm;
+struct ProjektDaten;
+struct Regenwerte;
 
 // Rain files (*.str): 22 fixed-column lines with the rain-series header and u and w of the 18
 // standard durations. The file dialog is the control `Zusatz` of the current form.
@@ -34,6 +36,11 @@ bool RegendateiLesen(Programm &p);
 // and their texts again, for kind A only when all its support values are unchanged. Texts shown
 // rounded would otherwise change a series nobody changed.
 void UWWieGelesen(Programm &p);
+
+// Forgets what a rain file opened before brought beside the form's texts: the kept file, the
+// grid numbers, the cell centre and the interpolation flag, so that a new series does not carry
+// them into its file.
+void DateikopfLeeren(Regenwerte &r, ProjektDaten &d);
 
 // Reads header and u and w of `Regendatei` again for the design. Only a file read whole replaces
 // the rain in memory (`PruefungOk` 1, true); any other is reported, leaves everything as it was

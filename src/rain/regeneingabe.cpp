@@ -90,7 +90,6 @@ void RegenEingabeNeu(Programm &p)
     p.vorgaben.DatenGeaendert = 0;
     p.projekt.Regendatei.clear();
     p.vorgaben.DateiName.clear();
-    p.regen.Gelesen = {};
     platform::Form &f = p.aktuell();
     // "Speichern" now offers no name, so the caption names no file either.
     EingabeBeschriftungSetzen(f, "");
